@@ -26,7 +26,8 @@ public:
     // false and sets errorString() when the file cannot be created or written.
     bool open(const QString& dataRoot, const Header& header, int passPhraseNumber,
               const QDateTime& started, const QDateTime& now);
-    // Scrambles one plain line and appends it with CR LF, flushed.
+    // Scrambles one plain line and appends it with CR LF, flushed. A failed
+    // write closes the record (no record with a gap) and sets errorString().
     bool writeLine(const QString& plainLine);
     void close();  // harmless when nothing is open
 
