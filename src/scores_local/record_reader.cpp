@@ -7,10 +7,13 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
+#include <QVarLengthArray>
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace RejectReason {
 
@@ -62,38 +65,86 @@ QByteArray digestFor(const QString& passPhrase)
     return MD5(passPhrase).toLatin1();
 }
 
+// Value of a hexadecimal digit (either case), or -1.
+constexpr std::array<qint8, 256> hexValues = [] {
+    std::array<qint8, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[c] = -1;
+    for (int c = '0'; c <= '9'; ++c)
+        table[c] = qint8(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c)
+        table[c] = qint8(c - 'a' + 10);
+    for (int c = 'A'; c <= 'F'; ++c)
+        table[c] = qint8(c - 'A' + 10);
+    return table;
+}();
+
 inline int hexValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return hexValues[uchar(c)];
+}
+
+// Decodes one stored line into the plain line's bytes (UTF-8); false when
+// the line is not a whole number of scrambled bytes of hex digits.
+bool decodeBytes(QByteArrayView scrambled, const QByteArray& digest, QByteArray& out)
+{
+    // Four stored digits per plain byte: two for each of the two inner digits.
+    if (scrambled.size() % 4 != 0 || digest.size() != 32)
+        return false;
+    const char* in = scrambled.data();
+    const char* key = digest.constData();
+    const qsizetype length = scrambled.size() / 4;
+    out.resize(length);
+    char* plain = out.data();
+    for (qsizetype i = 0; i < length; ++i) {
+        // Stored digits 4i..4i+3 give inner digits 2i and 2i+1, each XORed
+        // with the key stream, which repeats every 32 inner digits.
+        const qsizetype j = 2 * i;
+        const int h0 = hexValue(in[4 * i]), l0 = hexValue(in[4 * i + 1]);
+        const int h1 = hexValue(in[4 * i + 2]), l1 = hexValue(in[4 * i + 3]);
+        if ((h0 | l0 | h1 | l1) < 0)
+            return false;
+        const int high = hexValue(char(((h0 << 4) | l0) ^ key[j & 31]));
+        const int low = hexValue(char(((h1 << 4) | l1) ^ key[(j + 1) & 31]));
+        if ((high | low) < 0)
+            return false;
+        plain[i] = char((high << 4) | low);
+    }
+    return true;
 }
 
 std::optional<QString> decodeWithDigest(QByteArrayView scrambled, const QByteArray& digest)
 {
-    // Four stored digits per plain byte: two for each of the two inner digits.
-    if (scrambled.size() % 4 != 0 || digest.isEmpty())
+    QByteArray plain;
+    if (!decodeBytes(scrambled, digest, plain))
         return std::nullopt;
-    const qsizetype innerLength = scrambled.size() / 2;
-    QByteArray bytes(innerLength / 2, Qt::Uninitialized);
-    int innerDigits[2];
-    for (qsizetype j = 0; j < innerLength; ++j) {
-        const int high = hexValue(scrambled[2 * j]);
-        const int low = hexValue(scrambled[2 * j + 1]);
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        const char inner = char(((high << 4) | low) ^ digest[j % digest.size()]);
-        innerDigits[j % 2] = hexValue(inner);
-        if (innerDigits[j % 2] < 0)
-            return std::nullopt;
-        if (j % 2 == 1)
-            bytes[j / 2] = char((innerDigits[0] << 4) | innerDigits[1]);
+    return QString::fromUtf8(plain);
+}
+
+// The pieces of a plain line split at every " --- ". The separator is ASCII,
+// so splitting the UTF-8 bytes splits the text at the same places.
+using Piece = std::string_view;
+using Pieces = QVarLengthArray<Piece, 8>;
+
+void splitPieces(std::string_view line, Pieces& pieces)
+{
+    constexpr std::string_view separator(RecordFormat::Separator);
+    pieces.clear();
+    size_t from = 0;
+    for (;;) {
+        const size_t at = line.find(separator, from);
+        if (at == std::string_view::npos) {
+            pieces.append(line.substr(from));
+            return;
+        }
+        pieces.append(line.substr(from, at - from));
+        from = at + separator.size();
     }
-    return QString::fromUtf8(bytes);
+}
+
+QString toText(Piece piece)
+{
+    return QString::fromUtf8(piece.data(), qsizetype(piece.size()));
 }
 
 // Lines end at CR LF, at a lone LF or at a lone CR.
@@ -107,17 +158,22 @@ public:
     QByteArrayView next()
     {
         const qsizetype start = m_pos;
-        qsizetype i = start;
-        while (i < m_data.size() && m_data[i] != '\r' && m_data[i] != '\n')
-            ++i;
+        const char* begin = m_data.data() + start;
+        const qsizetype rest = m_data.size() - start;
+        // Find the first CR, then any LF before it.
+        const void* cr = std::memchr(begin, '\r', size_t(rest));
+        const qsizetype crAt = cr ? static_cast<const char*>(cr) - begin : rest;
+        const void* lf = std::memchr(begin, '\n', size_t(crAt));
+        const qsizetype i = start + (lf ? static_cast<const char*>(lf) - begin : crAt);
         const QByteArrayView line = m_data.sliced(start, i - start);
-        if (i < m_data.size()) {
-            if (m_data[i] == '\r' && i + 1 < m_data.size() && m_data[i + 1] == '\n')
-                i += 2;
+        qsizetype next = i;
+        if (next < m_data.size()) {
+            if (m_data[next] == '\r' && next + 1 < m_data.size() && m_data[next + 1] == '\n')
+                next += 2;
             else
-                i += 1;
+                next += 1;
         }
-        m_pos = i;
+        m_pos = next;
         return line;
     }
 
@@ -143,6 +199,25 @@ std::optional<double> parseNumber(QStringView text)
     return value;
 }
 
+std::optional<double> parseNumber(Piece text)
+{
+    // The usual case: an optional minus and up to 18 digits.
+    size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() > i && text.size() - i <= 18) {
+        qint64 value = 0;
+        for (size_t k = i; k < text.size(); ++k) {
+            if (text[k] < '0' || text[k] > '9') {
+                value = -1;
+                break;
+            }
+            value = value * 10 + (text[k] - '0');
+        }
+        if (value >= 0)
+            return double(i ? -value : value);
+    }
+    return parseNumber(QStringView(toText(text)));
+}
+
 // Rounds half to even into the 32-bit range, or nothing on overflow.
 std::optional<int> toWhole32(double value)
 {
@@ -160,19 +235,26 @@ std::optional<QString> DecodeRecordLine(QByteArrayView scrambled, const QString&
     return decodeWithDigest(scrambled, digestFor(passPhrase));
 }
 
-std::optional<qint64> TimestampToSeconds(QStringView text)
+namespace {
+
+inline char32_t codeOf(QChar c) { return c.unicode(); }
+inline char32_t codeOf(char c) { return uchar(c); }
+
+// dd-MM-yyyy HH:mm:ss over 16-bit or 8-bit characters.
+template <typename Text>
+std::optional<qint64> secondsOf(const Text& text)
 {
-    // dd-MM-yyyy HH:mm:ss
-    if (text.size() != 19 || text[2] != u'-' || text[5] != u'-' || text[10] != u' '
-        || text[13] != u':' || text[16] != u':')
+    auto at = [&text](qsizetype i) { return codeOf(text[i]); };
+    if (qsizetype(text.size()) != 19 || at(2) != U'-' || at(5) != U'-' || at(10) != U' '
+        || at(13) != U':' || at(16) != U':')
         return std::nullopt;
-    auto number = [text](qsizetype pos, qsizetype length) -> int {
+    auto number = [&at](qsizetype pos, qsizetype length) -> int {
         int value = 0;
         for (qsizetype i = pos; i < pos + length; ++i) {
-            const char16_t c = text[i].unicode();
-            if (c < u'0' || c > u'9')
+            const char32_t c = at(i);
+            if (c < U'0' || c > U'9')
                 return -1;
-            value = value * 10 + (c - u'0');
+            value = value * 10 + int(c - U'0');
         }
         return value;
     };
@@ -185,6 +267,13 @@ std::optional<qint64> TimestampToSeconds(QStringView text)
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
     return QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
+}
+
+} // namespace
+
+std::optional<qint64> TimestampToSeconds(QStringView text)
+{
+    return secondsOf(text);
 }
 
 RecordVerdict CheckRecord(const QByteArray& content, const QString& fileName,
@@ -225,14 +314,15 @@ RecordVerdict CheckRecord(const QByteArray& content, const QString& fileName,
     qint64 previousTime = 0;  // 01-01-1970 00:00:00
     int previousPoints = 0;
 
-    const QString separator = QLatin1String(RecordFormat::Separator);
+    QByteArray plain;
+    plain.reserve(256);
+    Pieces pieces;
     while (!lines.atEnd()) {
-        const std::optional<QString> plain = decodeWithDigest(lines.next(), digest);
-        if (!plain)
+        if (!decodeBytes(lines.next(), digest, plain))
             return reject(unknown);
-        const QList<QStringView> pieces = QStringView(*plain).split(separator);
-        const QStringView keyword = pieces.first();
-        if (keyword == u"ADDSCORE") {
+        splitPieces(std::string_view(plain.constData(), size_t(plain.size())), pieces);
+        const Piece keyword = pieces.front();
+        if (keyword == "ADDSCORE") {
             if (pieces.size() < 5)
                 return reject(unknown);
             const std::optional<double> points = parseNumber(pieces[4]);
@@ -243,7 +333,7 @@ RecordVerdict CheckRecord(const QByteArray& content, const QString& fileName,
                 return reject(unknown);
             pointsTotal = *total;
             ++entryCount;
-            const std::optional<qint64> when = TimestampToSeconds(pieces[1]);
+            const std::optional<qint64> when = secondsOf(pieces[1]);
             if (!when)
                 return reject(unknown);
             if (*when < previousTime)
@@ -255,19 +345,19 @@ RecordVerdict CheckRecord(const QByteArray& content, const QString& fileName,
                 return reject(unknown);
             previousPoints = *wholePoints;
             previousTime = *when;
-        } else if (keyword == u"USERNAME") {
+        } else if (keyword == "USERNAME") {
             if (pieces.size() < 2)
                 return reject(unknown);
-            playerName = pieces[1].toString();
+            playerName = toText(pieces[1]);
             nameSeen = true;
-        } else if (keyword == u"TIMESTAMP") {
+        } else if (keyword == "TIMESTAMP") {
             if (pieces.size() < 2)
                 return reject(unknown);
             // A second TIMESTAMP entry never comes from the writer; the first counts.
             if (!dateSeen)
-                date = pieces[1].toString();
+                date = toText(pieces[1]);
             dateSeen = true;
-        } else if (keyword == u"TOTALSCORE") {
+        } else if (keyword == "TOTALSCORE") {
             totalSeen = true;
         }
     }
