@@ -77,9 +77,13 @@ QString QuarantineListLine(const QDateTime& now, const QString& fileName, const 
 {
     const QLocale locale = QLocale::system();
     const QString separator = QLatin1String(RecordFormat::Separator);
-    return locale.toString(now.date(), QLocale::ShortFormat) + separator
+    // One record, one line: a line break inside a damaged record's text must
+    // not start a line of its own.
+    QString text = locale.toString(now.date(), QLocale::ShortFormat) + separator
         + locale.toString(now.time(), timeFormatWithoutZone(locale)) + separator + fileName
         + separator + reason;
+    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
 }
 
 bool QuarantineCorrupted(const QString& dataRoot, const QString& fileName,

@@ -16,6 +16,7 @@ QString GameModeFolder(const QString& dataRoot, const QString& gameMode);
 
 // One line of Filelist.txt without its CR LF: regional short date, regional
 // time (with seconds, without zone), file name and reason, joined by " --- ".
+// A CR or LF inside them becomes a space.
 QString QuarantineListLine(const QDateTime& now, const QString& fileName, const QString& reason);
 
 // Moves dataRoot/gameMode/fileName into dataRoot/gameMode/Corrupted (creating

@@ -291,8 +291,6 @@ RecordVerdict CheckRecord(const QByteArray& content, const QString& fileName,
     if (lines.atEnd())
         return reject(QLatin1String(RejectReason::InputPastEndOfFile));
     const QString firstLine = QString::fromUtf8(lines.next());
-    if (KeyIds().size() != PassPhraseCount)
-        InitKeyIds();
     const QString passPhrase = GetPassPhrase(firstLine);
     if (passPhrase == QLatin1String("0"))
         return reject(RejectReason::keyNotFound(firstLine));

@@ -213,6 +213,10 @@ void TestQuarantineScan::listLineFields()
     QVERIFY2(!fields[1].contains(now.timeZoneAbbreviation()), qPrintable(fields[1]));
     QCOMPARE(fields[2], QStringLiteral("07032009140509.ats"));
     QCOMPARE(fields[3], QStringLiteral("Double line!"));
+
+    // A record whose stored name holds a line break still gives one list line.
+    QCOMPARE(QuarantineListLine(now, "a.ats", "Filename (a.ats) not valid: x\r\ny").section(" --- ", 2),
+             QStringLiteral("a.ats --- Filename (a.ats) not valid: x  y"));
 }
 
 void TestQuarantineScan::keepsOlderSameNamedFile_data()
