@@ -1,0 +1,50 @@
+#include "app/app_options.h"
+#include "app/main_window.h"
+#include "app/splash_window.h"
+#include "drill/game_engine.h"
+#include "drill/seams.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+
+namespace {
+
+void useDesignFonts()
+{
+    // The window was designed in Arial and Verdana; Debian ships metric twins.
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    QFont::insertSubstitutions(QStringLiteral("Verdana"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quintara"));
+    QApplication::setApplicationVersion(QStringLiteral(QUINTARA_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/quintara.svg")));
+
+    const ParsedOptions parsed = parseOptions(QApplication::arguments());
+    if (parsed.exit)
+        return parsed.exitCode;
+    AppOptions options = parsed.options;
+    loadRememberedSettings(options, !options.serverUrl.isEmpty());
+
+    useDesignFonts();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    MonotonicAnswerClock answerClock;
+    SeededRandomSource random;
+    SystemWallClock wallClock;
+    GameEngine engine(answerClock, random, wallClock);
+
+    // The main window prepares itself hidden; the splash shows it after two seconds.
+    MainWindow window(engine, options);
+    auto* splash = new SplashWindow(&window);
+    splash->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,349 @@
+#include "app/main_window.h"
+
+#include "app/menu_strip.h"
+#include "drill/game_engine.h"
+#include "keyboard/keyboard_button.h"
+#include "keyboard/pointer.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+using namespace BassLayout;
+
+namespace {
+
+constexpr QSize ClientSize(15270 / TwipsPerPixel, 10485 / TwipsPerPixel);
+const QColor TextColour(0xf4, 0xea, 0xd5);
+const QColor AnsweredColour(0x5c, 0xe6, 0x5c);
+
+QFont designFont(const char* family, qreal points, bool bold)
+{
+    QFont f(QString::fromLatin1(family));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+template <typename W>
+W* place(W* widget, const char* name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(twipsRect(left, top, width, height));
+    return widget;
+}
+
+} // namespace
+
+MainWindow::MainWindow(GameEngine& engine, const AppOptions& options, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint),
+      m_engine(engine), m_options(options), m_faces(screen() ? screen()->devicePixelRatio() : 1.0)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Quintara"));
+    setFixedSize(ClientSize);
+
+    m_background = new QLabel(this);
+    m_background->setObjectName(QStringLiteral("IMGBG"));
+    m_background->setGeometry(0, 0, 1024, 700);
+    m_background->setPixmap(renderSvg(QStringLiteral(":/assets/main_background.svg"),
+                                      QSize(1024, 700), devicePixelRatioF()));
+    m_background->setMouseTracking(true);
+    setMouseTracking(true);
+
+    buildControls();
+    buildGuessPanel();
+    buildHelp();
+    buildKeyboard();
+    m_menu = new MenuStrip(this,
+                           renderSvg(QStringLiteral(":/assets/menu_entry.svg"), {30, 32}, devicePixelRatioF()),
+                           renderSvg(QStringLiteral(":/assets/menu_entry_hover.svg"), {30, 32}, devicePixelRatioF()));
+    connect(m_menu, &MenuStrip::clicked, this, [this](int index) {
+        if (m_engine.startEnabled())
+            Q_EMIT menuEntryClicked(index);
+    });
+    m_tooltipBox->raise();
+
+    connectEngine();
+    InitHelp();
+    m_engine.setDataRoot(m_options.dataRoot);
+    m_engine.setPlayerName(m_options.playerName);
+    m_engine.initialise();
+    refresh();
+
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildControls()
+{
+    const QString labelStyle = QStringLiteral("color: %1; background: transparent;").arg(TextColour.name());
+
+    auto* modeCaption = new QLabel(QStringLiteral("Game mode"), this);
+    modeCaption->setGeometry(twipsRect(720, 3720, 2715, 270));
+    auto* difficultyCaption = new QLabel(QStringLiteral("Difficulty"), this);
+    difficultyCaption->setGeometry(twipsRect(720, 4395, 2715, 270));
+    auto* playerCaption = new QLabel(QStringLiteral("Player"), this);
+    playerCaption->setGeometry(twipsRect(720, 3045, 2715, 270));
+    for (QLabel* caption : {modeCaption, difficultyCaption, playerCaption}) {
+        caption->setStyleSheet(labelStyle);
+        caption->setFont(designFont("Arial", 8.25, true));
+    }
+
+    m_player = place(new QLineEdit(this), "TXTUserName", 720, 3315, 2715, 315);
+    m_player->setMaxLength(40);
+    m_player->setPlaceholderText(QStringLiteral("Your name"));
+    m_player->setText(m_options.playerName);
+    connect(m_player, &QLineEdit::textChanged, this, [this](const QString& name) {
+        m_engine.setPlayerName(name);
+        rememberPlayerName(name);
+    });
+
+    m_gameMode = place(new QComboBox(this), "GameMode", 720, 4005, 2715, 315);
+    for (const QString& text : GameEngine::GameModeTexts)
+        m_gameMode->addItem(text);
+    m_difficulty = place(new QComboBox(this), "CmbDifficulty", 720, 4680, 2715, 315);
+    for (const QString& text : DifficultyTexts)
+        m_difficulty->addItem(text);
+    m_tooltips = place(new QCheckBox(QStringLiteral("Display Tooltips"), this), "Check_Tooltips",
+                       720, 5085, 2715, 285);
+    QPalette tooltipsPalette = m_tooltips->palette();
+    tooltipsPalette.setColor(QPalette::WindowText, TextColour);
+    m_tooltips->setPalette(tooltipsPalette);
+
+    m_start = place(new QPushButton(QStringLiteral("Start"), this), "Command1", 5715, 4500, 1050, 645);
+    m_stop = place(new QPushButton(QStringLiteral("Stop"), this), "Command2", 8145, 4500, 1050, 645);
+    for (QPushButton* b : {m_start, m_stop})
+        b->setFont(designFont("Arial", 12, true));
+
+    m_time = place(new QLabel(this), "LBLTime", 6795, 4500, 1320, 645);
+    m_time->setFont(designFont("Arial", 27.75, true));
+    m_chord = place(new QLabel(this), "LblChord", 5715, 2655, 3480, 645);
+    m_chord->setFont(designFont("Verdana", 26.25, true));
+    m_rounds = place(new QLabel(this), "LBLRemainingRounds", 5715, 3870, 3480, 240);
+    m_points = place(new QLabel(this), "LblPoints", 5715, 4140, 3480, 240);
+    m_log = place(new QLabel(this), "LBLLog", 4410, 5490, 6180, 330);
+    m_log->setFont(designFont("Arial", 12, true));
+    for (QLabel* label : {m_time, m_chord, m_log})
+        label->setAlignment(Qt::AlignCenter);
+    for (QLabel* label : {m_time, m_chord, m_rounds, m_points, m_log})
+        label->setStyleSheet(labelStyle);
+    m_rounds->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    m_points->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+
+    m_hint = place(new QPushButton(QStringLiteral("Hint"), this), "CMDHint", 450, 5490, 3255, 330);
+
+    connect(m_gameMode, &QComboBox::activated, &m_engine, &GameEngine::GameMode_Click);
+    connect(m_difficulty, &QComboBox::activated, &m_engine, &GameEngine::CmbDifficulty_Click);
+    connect(m_tooltips, &QCheckBox::clicked, &m_engine, &GameEngine::setTooltipsChecked);
+    connect(m_start, &QPushButton::clicked, &m_engine, &GameEngine::Command1_Click);
+    connect(m_stop, &QPushButton::clicked, &m_engine, &GameEngine::Command2_Click);
+    connect(m_hint, &QPushButton::clicked, &m_engine, &GameEngine::CMDHint_Click);
+
+    m_tooltipBox = place(new QWidget(this), "TooltipBox", 540, 9810, 1545, 420);
+    m_tooltipBox->setAutoFillBackground(true);
+    m_tooltipBox->setStyleSheet(QStringLiteral("background: #f3ecdc; border: 1px solid #6b1f24;"));
+    m_tooltip = new QLabel(m_tooltipBox);
+    m_tooltip->setObjectName(QStringLiteral("Tooltip"));
+    m_tooltip->setGeometry(m_tooltipBox->rect());
+    m_tooltip->setAlignment(Qt::AlignCenter);
+    m_tooltip->setFont(designFont("Arial", 13.5, true));
+    m_tooltip->setStyleSheet(QStringLiteral("color: #2a0d0f; border: none; background: transparent;"));
+    m_tooltipBox->hide();
+}
+
+void MainWindow::buildGuessPanel()
+{
+    m_guessPanel = place(new QWidget(this), "PicGuess", 5715, 2160, 3480, 1590);
+    auto* image = new QLabel(m_guessPanel);
+    image->setObjectName(QStringLiteral("IMGGuess"));
+    image->setGeometry(m_guessPanel->rect());
+    image->setPixmap(renderSvg(QStringLiteral(":/assets/guess_panel.svg"), m_guessPanel->size(),
+                               devicePixelRatioF()));
+    // Choice 6 sits in the bottom row and choice 7 above it.
+    constexpr std::array<int, 4> Lefts = {90, 945, 1800, 2655};
+    constexpr std::array<std::array<int, 4>, 4> Tops = {{
+        {90, 450, 810, 1170}, {90, 450, 1170, 810}, {90, 450, 810, 1170}, {90, 450, 810, 1170}}};
+    for (int k = 0; k < GameEngine::ChoiceCount; ++k) {
+        auto* choice = new QPushButton(QStringLiteral("-"), m_guessPanel);
+        choice->setObjectName(QStringLiteral("MChoice_%1").arg(k));
+        choice->setGeometry(twipsRect(Lefts[k / 4], Tops[k / 4][k % 4], 690, 285));
+        choice->setFont(designFont("Arial", 8.25, true));
+        connect(choice, &QPushButton::clicked, &m_engine, [this, k] { m_engine.MChoice_Click(k); });
+        m_choices[k] = choice;
+    }
+}
+
+void MainWindow::buildHelp()
+{
+    m_helpList = place(new QComboBox(this), "CMBHelp", 11295, 2790, 3480, 330);
+    m_helpText = place(new QPlainTextEdit(this), "TXTHelp", 11295, 3195, 3480, 2670);
+    m_helpText->setReadOnly(true);
+    m_helpText->setFont(designFont("Arial", 9, false));
+    connect(m_helpList, &QComboBox::currentIndexChanged, this, &MainWindow::CMBHelp_Click);
+}
+
+void MainWindow::InitHelp()
+{
+    m_help = HelpIndex::loadForProgram(m_options.helpDir.isEmpty()
+                                           ? QCoreApplication::applicationDirPath()
+                                           : m_options.helpDir);
+    for (const QString& line : m_help.skippedLines())
+        qWarning("%s", qPrintable(line));
+    {
+        const QSignalBlocker block(m_helpList);
+        m_helpList->clear();
+        m_helpList->addItems(m_help.titles());
+    }
+    if (m_help.count() == 0) {
+        m_helpText->setPlainText(m_help.errorText().isEmpty() ? m_help.topicText(0)
+                                                              : m_help.errorText());
+        return;
+    }
+    m_helpList->setCurrentIndex(m_help.startPosition());
+    CMBHelp_Click(m_helpList->currentIndex());
+}
+
+void MainWindow::CMBHelp_Click(int position)
+{
+    const int shown = m_help.shownPosition(position);
+    if (shown >= 0 && shown != position) {
+        m_helpList->setCurrentIndex(shown); // a heading: its first topic answers
+        return;
+    }
+    m_helpText->setPlainText(m_help.topicText(position));
+}
+
+void MainWindow::buildKeyboard()
+{
+    const QRect first = buttonRect(0);
+    const QPoint hintOffset(first.left() - twipsToPixels(585), first.top() - twipsToPixels(6750));
+    const QFont hintFont = designFont("Arial", 8.25, true);
+    for (int i = 0; i < ButtonCount; ++i) {
+        auto* button = new KeyboardButton(i, m_faces, this);
+        connect(button, &KeyboardButton::clicked, &m_engine, &GameEngine::Button_Click);
+        connect(button, &KeyboardButton::pointerMoved, this, &MainWindow::Button_MouseMove);
+        m_buttons[i] = button;
+    }
+    // Hint captions go over their buttons, 45 twips left and 90 twips higher.
+    for (int i = 0; i < ButtonCount; ++i) {
+        auto* hint = new QLabel(this);
+        hint->setObjectName(QStringLiteral("TXTHint_%1").arg(i));
+        const QRect r = buttonRect(i);
+        hint->setGeometry(r.left() - hintOffset.x(), r.top() - hintOffset.y(), twipsToPixels(555),
+                          twipsToPixels(285));
+        hint->setAlignment(Qt::AlignCenter);
+        hint->setFont(hintFont);
+        hint->setStyleSheet(QStringLiteral(
+            "background: #fffbea; color: #2a0d0f; border: 1px solid #8a6d3b;"));
+        hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+        hint->hide();
+        m_hints[i] = hint;
+    }
+}
+
+void MainWindow::connectEngine()
+{
+    connect(&m_engine, &GameEngine::changed, this, &MainWindow::refresh);
+    connect(&m_engine, &GameEngine::pointerHomeRequested, this, &MainWindow::movePointerHome);
+}
+
+bool MainWindow::movePointerHome()
+{
+    const QRect home = buttonRectTwips(HomeButton);
+    return MoveCursorTo(this, home.left() + 225, home.top() + 225);
+}
+
+void MainWindow::setLogText(const QString& text)
+{
+    // A long message (a file error) is cut to the line; the whole text is the tooltip.
+    const QFontMetrics metrics(m_log->font());
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, m_log->width());
+    m_log->setText(shown);
+    m_log->setToolTip(shown == text ? QString() : text);
+}
+
+void MainWindow::refresh()
+{
+    const GameEngine& e = m_engine;
+    for (int i = 0; i < ButtonCount; ++i) {
+        m_buttons[i]->setFace(e.face(i));
+        m_buttons[i]->setEnabled(e.buttonEnabled(i));
+        m_hints[i]->setText(ButtonNames[i]);
+        m_hints[i]->setVisible(e.hintCaptionVisible(i));
+        if (e.hintCaptionVisible(i))
+            m_hints[i]->raise();
+    }
+    {
+        const QSignalBlocker blockMode(m_gameMode);
+        const QSignalBlocker blockDifficulty(m_difficulty);
+        m_gameMode->setCurrentIndex(e.gameMode());
+        m_difficulty->setCurrentIndex(e.difficulty());
+    }
+    m_gameMode->setEnabled(e.choiceListsEnabled());
+    m_difficulty->setEnabled(e.choiceListsEnabled());
+    m_tooltips->setChecked(e.tooltipsChecked());
+    m_tooltips->setEnabled(e.tooltipsEnabled());
+    m_player->setEnabled(!e.gameRunning());
+    m_start->setEnabled(e.startEnabled());
+    m_stop->setEnabled(e.stopEnabled());
+    m_hint->setEnabled(e.hintEnabled());
+    m_hint->setText(e.hintCaption());
+    m_time->setText(e.timeText());
+    m_chord->setText(e.AskedName());
+    const QColor chordColour = e.chordColour() == GameEngine::ChordColour::Answered ? AnsweredColour
+                                                                                   : TextColour;
+    m_chord->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(chordColour.name()));
+    m_rounds->setText(e.roundsText());
+    m_points->setText(e.pointsText());
+    setLogText(e.logText());
+    m_guessPanel->setVisible(e.guessPanelVisible());
+    for (int k = 0; k < GameEngine::ChoiceCount; ++k) {
+        m_choices[k]->setText(e.choiceCaption(k));
+        m_choices[k]->setEnabled(e.choiceEnabled(k));
+    }
+    if (e.tooltipsChecked() == false && !e.tooltipsEnabled())
+        m_tooltipBox->hide();
+}
+
+void MainWindow::Button_MouseMove(int index, QPoint twips)
+{
+    if (!m_engine.tooltipsChecked())
+        return;
+    const QRect button = buttonRectTwips(index);
+    m_tooltipBox->move(twipsToPixels(button.left() + twips.x() + 300),
+                       twipsToPixels(button.top() + twips.y()));
+    m_tooltip->setText(ButtonNames[index]);
+    m_tooltipBox->show();
+    m_tooltipBox->raise();
+}
+
+void MainWindow::IMGBG_MouseMove()
+{
+    m_tooltipBox->hide();
+    m_menu->clearHover();
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    // Moves over the backdrop and over grey (disabled) buttons arrive here.
+    IMGBG_MouseMove();
+    event->accept();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Keys do nothing on the main window: the game is played with the mouse.
+    event->accept();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/app_options.h"
+#include "info/help_index.h"
+#include "keyboard/face_pictures.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class GameEngine;
+class KeyboardButton;
+class MenuStrip;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// The main window: a picture of the bass side of the instrument. It shows
+// the game engine's state and forwards the player's clicks to it.
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    MainWindow(GameEngine& engine, const AppOptions& options, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    GameEngine& engine() { return m_engine; }
+    MenuStrip& menuStrip() { return *m_menu; }
+
+    // The pointer back on the home button, near its centre.
+    bool movePointerHome();
+
+Q_SIGNALS:
+    void menuEntryClicked(int index);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildKeyboard();
+    void buildControls();
+    void buildGuessPanel();
+    void buildHelp();
+    void connectEngine();
+    void InitHelp();
+    void CMBHelp_Click(int position);
+    void refresh();
+    void Button_MouseMove(int index, QPoint twips);
+    void IMGBG_MouseMove();
+    void setLogText(const QString& text);
+
+    GameEngine& m_engine;
+    AppOptions m_options;
+    FacePictures m_faces;
+
+    QLabel* m_background = nullptr;
+    std::array<KeyboardButton*, 120> m_buttons{};
+    std::array<QLabel*, 120> m_hints{};
+    std::array<QPushButton*, 16> m_choices{};
+    QComboBox* m_gameMode = nullptr;
+    QComboBox* m_difficulty = nullptr;
+    QCheckBox* m_tooltips = nullptr;
+    QLineEdit* m_player = nullptr;
+    QPushButton* m_start = nullptr;
+    QPushButton* m_stop = nullptr;
+    QPushButton* m_hint = nullptr;
+    QLabel* m_time = nullptr;
+    QLabel* m_chord = nullptr;
+    QLabel* m_rounds = nullptr;
+    QLabel* m_points = nullptr;
+    QLabel* m_log = nullptr;
+    QWidget* m_guessPanel = nullptr;
+    QWidget* m_tooltipBox = nullptr;
+    QLabel* m_tooltip = nullptr;
+    QComboBox* m_helpList = nullptr;
+    QPlainTextEdit* m_helpText = nullptr;
+    MenuStrip* m_menu = nullptr;
+    HelpIndex m_help;
+};

@@ -1,0 +1,308 @@
+#include "drill/game_engine.h"
+
+#include "drill/points.h"
+#include "records/pass_phrases.h"
+#include "records/record_format.h"
+
+using namespace BassLayout;
+
+const std::array<QString, 3> GameEngine::GameModeTexts = {
+    QStringLiteral("Training"), QStringLiteral("Knockout"), QStringLiteral("Reverse Training")};
+
+GameEngine::GameEngine(AnswerClock& answerClock, RandomSource& random, WallClock& wallClock,
+                       QObject* parent)
+    : QObject(parent), m_answerClock(answerClock), m_random(random), m_wallClock(wallClock)
+{
+    m_play.setInterval(100);
+    m_play.setTimerType(Qt::PreciseTimer);
+    m_release.setInterval(500);
+    m_hintTimer.setInterval(1000);
+    m_flashTimer.setInterval(250);
+    connect(&m_play, &QTimer::timeout, this, &GameEngine::Play_Timer);
+    connect(&m_release, &QTimer::timeout, this, &GameEngine::Timer1_Timer);
+    connect(&m_hintTimer, &QTimer::timeout, this, &GameEngine::HintTimer_Timer);
+    connect(&m_flashTimer, &QTimer::timeout, this, &GameEngine::FlashTimer_Timer);
+
+    for (int i = 0; i < ButtonCount; ++i) {
+        m_faces[i] = restingFace(i, true);
+        m_enabled[i] = true;
+    }
+    m_choiceCaptions.fill(QStringLiteral("-"));
+    m_choiceEnabled.fill(true);
+}
+
+GameEngine::~GameEngine() = default;
+
+void GameEngine::initialise()
+{
+    InitKeyIds();
+    InitButtons();
+    CmbDifficulty_Click(0);
+    GameMode_Click(0);
+}
+
+void GameEngine::GameMode_Click(int position)
+{
+    m_gameMode = qBound(0, position, 2);
+    Q_EMIT changed();
+}
+
+void GameEngine::CmbDifficulty_Click(int position)
+{
+    m_difficulty = qBound(0, position, DifficultyCount - 1);
+    for (int i = 0; i < ButtonCount; ++i) {
+        if (!isInPlay(i, m_difficulty)) {
+            m_faces[i] = Face::GrayButton;
+            m_enabled[i] = false;
+        } else if (!isSpecial(i)) {
+            m_faces[i] = Face::UnPressed;
+            m_enabled[i] = true;
+        }
+    }
+    Q_EMIT changed();
+}
+
+void GameEngine::setTooltipsChecked(bool checked)
+{
+    m_tooltipsChecked = checked;
+    Q_EMIT changed();
+}
+
+void GameEngine::Command1_Click()
+{
+    if (!m_startEnabled)
+        return;
+    m_startEnabled = false;
+    m_tooltipsChecked = false;
+    m_askedName = QStringLiteral("-");
+    m_totalPoints = 0;
+    m_pointsText = QStringLiteral("Points: 0");
+    m_timeLeft = RoundMilliseconds;
+    m_play.start();
+    m_logText = QStringLiteral("PREPARE TO START!");
+    openRecord();
+    switch (m_gameMode) {
+    case Training: Start_Training(); break;
+    case Knockout: Start_Knockout(); break;
+    case ReverseTraining: Start_ReverseTraining(); break;
+    }
+    Q_EMIT changed();
+}
+
+void GameEngine::Play_Timer()
+{
+    if (!m_play.isActive() && m_startEnabled)
+        return; // a queued tick after the game ended
+    m_timeLeft -= m_play.interval();
+    m_timeText = Points::secondsWithOneDecimal(m_timeLeft);
+    switch (m_gameMode) {
+    case Training: Timer_Training(); break;
+    case Knockout: Timer_Knockout(); break;
+    case ReverseTraining: Timer_ReverseTraining(); break;
+    }
+    Q_EMIT changed();
+}
+
+void GameEngine::Command2_Click()
+{
+    if (m_startEnabled)
+        return;
+    StopRound();
+    m_logText = QStringLiteral("Round Stopped...");
+    Q_EMIT changed();
+}
+
+void GameEngine::StopRound()
+{
+    m_askedName = QStringLiteral("-");
+    m_play.stop();
+    m_startEnabled = true;
+    m_chordColour = ChordColour::Normal;
+    m_timeText = QStringLiteral("10");
+    m_tooltipsChecked = true;
+    m_roundCounter = 0;
+    m_roundsText = QStringLiteral("Remaining rounds: 0");
+    m_flashTimeLeft = 0;
+    m_record.close();
+    Q_EMIT changed();
+}
+
+void GameEngine::Timer1_Timer()
+{
+    for (int i = 0; i < ButtonCount; ++i) {
+        if (m_enabled[i])
+            m_faces[i] = restingFace(i, true);
+    }
+    m_release.stop();
+    Q_EMIT changed();
+}
+
+void GameEngine::Button_Click(int index)
+{
+    if (index < 0 || index >= ButtonCount || !m_enabled[index] || m_hintTimer.isActive())
+        return;
+    const QString& name = ButtonNames[index];
+    for (int i = 0; i < ButtonCount; ++i) {
+        if (m_enabled[i] && ButtonNames[i] == name)
+            m_faces[i] = pressedFace(i);
+    }
+    if (!m_release.isActive())
+        m_release.start();
+    Q_EMIT pointerHomeRequested();
+    if (m_startEnabled)
+        m_askedName = name; // free play: a click tells the button's name
+    if (m_gameMode == Training)
+        ButtonClick_Training(index);
+    else if (m_gameMode == Knockout)
+        ButtonClick_Knockout(index);
+    Q_EMIT changed();
+}
+
+int GameEngine::drawIndex()
+{
+    const float product = m_random.next() * 119.0f;
+    return static_cast<int>(Points::roundHalfEven(product));
+}
+
+int GameEngine::drawButtonInPlay()
+{
+    for (;;) {
+        const int i = drawIndex();
+        if (m_enabled[i])
+            return i;
+    }
+}
+
+double GameEngine::answerSeconds()
+{
+    m_clickStop = m_answerClock.reading();
+    m_freq = m_answerClock.frequency();
+    return static_cast<double>(m_clickStop - m_clickStart) / static_cast<double>(m_freq);
+}
+
+void GameEngine::RatePoints(qint16 points)
+{
+    m_totalPoints += points;
+    m_pointsText = QStringLiteral("Points: ") + Points::shortest(m_totalPoints);
+    m_logText = Points::ratePointsLine(points, m_askedName);
+}
+
+void GameEngine::RateSeconds(double seconds)
+{
+    m_pointsText = QStringLiteral("Points: -");
+    if (const auto line = Points::rateSecondsLine(seconds, m_askedName))
+        m_logText = *line;
+}
+
+void GameEngine::setRoundCounter(int value, const QString& label)
+{
+    m_roundCounter = value;
+    m_roundsText = label + QString::number(value);
+}
+
+// --- Hints and flashing ---------------------------------------------------
+
+void GameEngine::CMDHint_Click()
+{
+    if (!m_hintEnabled)
+        return;
+    m_hintTimeLeft = HintSeconds;
+    m_hintEnabled = false;
+    m_hintCaption = QStringLiteral("Hint (%1)").arg(m_hintTimeLeft);
+    for (int i = 0; i < ButtonCount; ++i)
+        m_hintVisible[i] = isInPlay(i, m_difficulty);
+    m_hintTimer.start();
+    Q_EMIT changed();
+}
+
+void GameEngine::HintTimer_Timer()
+{
+    m_hintTimeLeft -= 1;
+    m_hintCaption = QStringLiteral("Hint (%1)").arg(m_hintTimeLeft);
+    if (m_hintTimeLeft <= 0) {
+        m_hintTimer.stop();
+        m_hintEnabled = true;
+        m_hintCaption = QStringLiteral("Hint");
+        m_hintVisible.fill(false);
+    }
+    Q_EMIT changed();
+}
+
+void GameEngine::startFlash(const QString& name, int milliseconds)
+{
+    m_flashingButton = name;
+    m_flashTimeLeft = milliseconds;
+    m_flashTimer.start();
+}
+
+void GameEngine::showRestingFacesOfName(const QString& name, bool plainForSpecial)
+{
+    for (int i = 0; i < ButtonCount; ++i) {
+        if (ButtonNames[i] != name)
+            continue;
+        if (plainForSpecial)
+            m_faces[i] = m_enabled[i] ? Face::UnPressed : Face::GrayButton;
+        else
+            m_faces[i] = restingFace(i, m_enabled[i]);
+    }
+}
+
+void GameEngine::FlashTimer_Timer()
+{
+    m_flashTimeLeft -= 250;
+    if (m_flashTimeLeft <= 0) {
+        m_flashTimer.stop();
+        showRestingFacesOfName(m_flashingButton, false);
+    } else if (Points::roundHalfEven(m_flashTimeLeft / 250.0 / 2.0) == m_flashTimeLeft / 250.0 / 2.0) {
+        for (int i = 0; i < ButtonCount; ++i) {
+            if (ButtonNames[i] == m_flashingButton)
+                m_faces[i] = Face::PicFlashingButton;
+        }
+    } else {
+        showRestingFacesOfName(m_flashingButton, true);
+        m_faces[HomeButton] = Face::RedButtonUnPressed;
+        m_faces[MarkedButtonLow] = Face::picEUnPressed;
+        m_faces[MarkedButtonHigh] = Face::picEUnPressed;
+    }
+    Q_EMIT changed();
+}
+
+// --- Score record -----------------------------------------------------------
+
+void GameEngine::openRecord()
+{
+    const QDateTime started = m_wallClock.now();
+    const int n = PassPhraseNumber(m_random.next());
+    const RecordWriter::Header header{m_playerName, GameModeTexts[m_gameMode],
+                                      DifficultyTexts[m_difficulty]};
+    if (m_record.open(m_dataRoot, header, n, started, m_wallClock.now()))
+        m_lastRecordPath = m_record.filePath();
+    else
+        m_logText += QStringLiteral(" (not recorded: ") + m_record.errorString() + QLatin1Char(')');
+}
+
+void GameEngine::writeRecordLine(const QString& plainLine)
+{
+    if (!m_record.isOpen())
+        return; // not recorded: the player was told when it failed
+    if (!m_record.writeLine(plainLine)) {
+        const QString reason = m_record.errorString();
+        m_record.close();
+        recordFailed(reason);
+    }
+}
+
+void GameEngine::writeAddScore(const QString& name, int index, qint64 points)
+{
+    writeRecordLine(RecordFormat::addScoreLine(m_wallClock.now(), name, index, points));
+}
+
+void GameEngine::writeTotalScore(qint64 total)
+{
+    writeRecordLine(RecordFormat::totalScoreLine(total));
+}
+
+void GameEngine::recordFailed(const QString& reason)
+{
+    m_logText = QStringLiteral("This game is not being recorded: ") + reason;
+}

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "drill/seams.h"
+#include "keyboard/bass_layout.h"
+#include "keyboard/faces.h"
+#include "records/record_writer.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <array>
+
+// The state of the main window's game: what every control shows, which
+// timers run, and every rule that changes them. The window only shows this
+// object and forwards clicks; timer timeouts call the public tick functions,
+// which tests call directly.
+class GameEngine : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Face = ::Face;
+    enum Mode { Training = 0, Knockout = 1, ReverseTraining = 2 };
+    // The asked name is shown in the normal text colour, or green once answered.
+    enum class ChordColour { Normal, Answered };
+
+    static constexpr int ChoiceCount = 16;
+    static constexpr int RoundMilliseconds = 10000;
+    static constexpr int TrainingRounds = 25;
+    static constexpr int HintSeconds = 5;
+
+    static const std::array<QString, 3> GameModeTexts;
+
+    GameEngine(AnswerClock& answerClock, RandomSource& random, WallClock& wallClock,
+               QObject* parent = nullptr);
+    ~GameEngine() override;
+
+    // Where the game-mode folders of the records live.
+    void setDataRoot(const QString& path) { m_dataRoot = path; }
+    QString dataRoot() const { return m_dataRoot; }
+    void setPlayerName(const QString& name) { m_playerName = name; }
+    QString playerName() const { return m_playerName; }
+
+    // Start-up: key-ids, button tables, difficulty 0 and mode 0 applied.
+    void initialise();
+
+    // Handlers, named after the control and event they answer.
+    void GameMode_Click(int position);
+    void CmbDifficulty_Click(int position);
+    void setTooltipsChecked(bool checked);
+    void Command1_Click();  // Start
+    void Command2_Click();  // Stop
+    void StopRound();
+    void Play_Timer();
+    void Timer1_Timer();    // puts pressed buttons back to rest
+    void Button_Click(int index);
+    void CMDHint_Click();
+    void HintTimer_Timer();
+    void FlashTimer_Timer();
+    void MChoice_Click(int index);
+
+    // What the window shows.
+    Face face(int index) const { return m_faces[index]; }
+    bool buttonEnabled(int index) const { return m_enabled[index]; }
+    bool hintCaptionVisible(int index) const { return m_hintVisible[index]; }
+    int gameMode() const { return m_gameMode; }
+    int difficulty() const { return m_difficulty; }
+    bool gameRunning() const { return !m_startEnabled; }
+    bool startEnabled() const { return m_startEnabled; }
+    bool stopEnabled() const { return !m_startEnabled; }
+    bool choiceListsEnabled() const { return m_startEnabled; }
+    bool tooltipsChecked() const { return m_tooltipsChecked; }
+    bool tooltipsEnabled() const { return m_startEnabled; }
+    bool guessPanelVisible() const { return m_gameMode == ReverseTraining; }
+    QString AskedName() const { return m_askedName; }
+    ChordColour chordColour() const { return m_chordColour; }
+    QString timeText() const { return m_timeText; }
+    QString logText() const { return m_logText; }
+    QString pointsText() const { return m_pointsText; }
+    QString roundsText() const { return m_roundsText; }
+    QString hintCaption() const { return m_hintCaption; }
+    bool hintEnabled() const { return m_hintEnabled; }
+    QString choiceCaption(int k) const { return m_choiceCaptions[k]; }
+    bool choiceEnabled(int k) const { return m_choiceEnabled[k]; }
+
+    // Game values, as the rules name them.
+    double TimeLeft() const { return m_timeLeft; }
+    int RoundCounter() const { return m_roundCounter; }
+    double TotalPoints() const { return m_totalPoints; }
+    int HintTimeLeft() const { return m_hintTimeLeft; }
+    double FlashTimeLeft() const { return m_flashTimeLeft; }
+    QString FlashingButton() const { return m_flashingButton; }
+    bool recording() const { return m_record.isOpen(); }
+    QString recordPath() const { return m_lastRecordPath; }
+
+    const QTimer& playTimer() const { return m_play; }
+    const QTimer& releaseTimer() const { return m_release; }
+    const QTimer& hintTimer() const { return m_hintTimer; }
+    const QTimer& flashTimer() const { return m_flashTimer; }
+
+
+Q_SIGNALS:
+    // Anything shown changed; the window refreshes what differs.
+    void changed();
+    // The pointer goes back to the home button after every click and round.
+    void pointerHomeRequested();
+
+private:
+    // Mode routines, called by Start and by every clock tick.
+    void Start_Training();
+    void Timer_Training();
+    void ButtonClick_Training(int index);
+    void Start_Knockout();
+    void Timer_Knockout();
+    void ButtonClick_Knockout(int index);
+    void Start_ReverseTraining();
+    void Timer_ReverseTraining();
+
+    int drawButtonInPlay();
+    int drawIndex();
+    double answerSeconds();
+    void RatePoints(qint16 points);
+    void RateSeconds(double seconds);
+    void setRoundCounter(int value, const QString& label);
+    void startFlash(const QString& name, int milliseconds);
+    void showRestingFacesOfName(const QString& name, bool plainForSpecial);
+
+    void openRecord();
+    void writeRecordLine(const QString& plainLine);
+    void writeAddScore(const QString& name, int index, qint64 points);
+    void writeTotalScore(qint64 total);
+    void recordFailed(const QString& reason);
+
+    AnswerClock& m_answerClock;
+    RandomSource& m_random;
+    WallClock& m_wallClock;
+
+    QString m_dataRoot;
+    QString m_playerName;
+    RecordWriter m_record;
+    QString m_lastRecordPath;
+
+    std::array<Face, BassLayout::ButtonCount> m_faces{};
+    std::array<bool, BassLayout::ButtonCount> m_enabled{};
+    std::array<bool, BassLayout::ButtonCount> m_hintVisible{};
+    std::array<bool, BassLayout::ButtonCount> m_choiceUsed{};
+    std::array<QString, ChoiceCount> m_choiceCaptions;
+    std::array<bool, ChoiceCount> m_choiceEnabled{};
+
+    int m_gameMode = Training;
+    int m_difficulty = 0;
+    bool m_startEnabled = true;
+    bool m_tooltipsChecked = false;
+
+    QString m_askedName = QStringLiteral("-");
+    ChordColour m_chordColour = ChordColour::Normal;
+    QString m_timeText = QStringLiteral("10");
+    QString m_logText = QStringLiteral("Welcome to Quintara!");
+    QString m_pointsText = QStringLiteral("Points: 0");
+    QString m_roundsText = QStringLiteral("Remaining rounds: 25");
+    QString m_hintCaption = QStringLiteral("Hint");
+    bool m_hintEnabled = true;
+
+    double m_timeLeft = 0;
+    int m_roundCounter = 0;
+    double m_totalPoints = 0;
+    int m_hintTimeLeft = HintSeconds;
+    double m_flashTimeLeft = 2000;
+    QString m_flashingButton;
+
+    qint64 m_clickStart = 0;
+    qint64 m_clickStop = 0;
+    qint64 m_freq = 1;
+
+    QTimer m_play;
+    QTimer m_release;
+    QTimer m_hintTimer;
+    QTimer m_flashTimer;
+};

@@ -1,0 +1,51 @@
+#include "drill/game_engine.h"
+
+#include "drill/points.h"
+
+using namespace BassLayout;
+
+namespace {
+const QString RoundsPlayed = QStringLiteral("Rounds Played: ");
+}
+
+void GameEngine::Start_Knockout()
+{
+    setRoundCounter(0, RoundsPlayed);
+}
+
+void GameEngine::Timer_Knockout()
+{
+    if (m_timeLeft > 0)
+        return;
+    if (m_askedName != QLatin1String("-")) {
+        m_logText = QStringLiteral("Game Over, you played ") + QString::number(m_roundCounter)
+                    + QStringLiteral(" rounds.");
+        writeTotalScore(m_roundCounter);
+        StopRound();
+        return;
+    }
+    m_logText = QStringLiteral("START!");
+    setRoundCounter(0, RoundsPlayed);
+    const int i = drawButtonInPlay();
+    m_timeLeft = RoundMilliseconds;
+    m_chordColour = ChordColour::Normal;
+    m_askedName = ButtonNames[i];
+    m_clickStart = m_answerClock.reading();
+}
+
+void GameEngine::ButtonClick_Knockout(int index)
+{
+    if (ButtonNames[index] != m_askedName || m_askedName == QLatin1String("-") || m_startEnabled)
+        return;
+    const int next = drawButtonInPlay();
+    m_chordColour = ChordColour::Normal;
+    writeAddScore(m_askedName, index, 0);
+    m_askedName = ButtonNames[next];
+    const double seconds = answerSeconds();
+    const double p = Points::CalculatePoints(index, seconds);
+    const double bonus = Points::roundHalfEven((p - m_roundCounter * 100.0) / 1000.0, 2);
+    RateSeconds(bonus);
+    m_timeLeft += bonus * 1000.0;
+    m_clickStart = m_answerClock.reading();
+    setRoundCounter(m_roundCounter + 1, RoundsPlayed);
+}

@@ -1,0 +1,83 @@
+#include "drill/game_engine.h"
+
+#include "drill/points.h"
+
+using namespace BassLayout;
+
+namespace {
+const QString RemainingRounds = QStringLiteral("Remaining rounds: ");
+}
+
+void GameEngine::Start_ReverseTraining()
+{
+    m_choiceCaptions.fill(QStringLiteral("-"));
+    m_choiceEnabled.fill(false);
+    setRoundCounter(TrainingRounds + 1, RemainingRounds);
+}
+
+void GameEngine::Timer_ReverseTraining()
+{
+    if (m_timeLeft > 0)
+        return;
+    m_timeText = QStringLiteral("10");
+    const bool noName = m_askedName == QLatin1String("-");
+    if (noName && m_roundCounter >= TrainingRounds + 1) {
+        m_logText = QStringLiteral("START!");
+        setRoundCounter(TrainingRounds + 1, RemainingRounds);
+        m_choiceEnabled.fill(true);
+    } else if (!noName) {
+        m_logText = QStringLiteral("MISSED - No points for ") + m_askedName + QLatin1Char('!');
+        writeAddScore(m_askedName, 0, 0);
+    }
+
+    const int asked = drawButtonInPlay();
+    m_chordColour = ChordColour::Normal;
+    m_askedName = ButtonNames[asked];
+
+    // The previous question's buttons go plain or grey; special buttons get
+    // their own faces back at the new flash's first dark tick.
+    showRestingFacesOfName(m_flashingButton, true);
+    startFlash(m_askedName, RoundMilliseconds);
+
+    m_choiceUsed.fill(false);
+    for (int k = 0; k < ChoiceCount; ++k) {
+        int a = 0;
+        do {
+            a = drawIndex();
+        } while (ButtonNames[a] == m_askedName || m_choiceUsed[a] || !m_enabled[a]);
+        m_choiceCaptions[k] = ButtonNames[a];
+        m_choiceUsed[a] = true;
+    }
+    const int right = static_cast<int>(Points::roundHalfEven(m_random.next() * 15.0f));
+    m_choiceCaptions[right] = m_askedName;
+
+    m_timeLeft = RoundMilliseconds;
+    m_clickStart = m_answerClock.reading();
+    setRoundCounter(m_roundCounter - 1, RemainingRounds);
+
+    if (m_roundCounter > 0) {
+        m_choiceEnabled.fill(true);
+    } else {
+        m_logText = QStringLiteral("TOTAL SCORE: ") + Points::shortest(m_totalPoints);
+        writeTotalScore(static_cast<qint64>(m_totalPoints));
+        StopRound();
+    }
+}
+
+void GameEngine::MChoice_Click(int index)
+{
+    if (index < 0 || index >= ChoiceCount || !m_choiceEnabled[index])
+        return;
+    if (!m_hintEnabled || m_startEnabled)
+        return;
+    if (m_choiceCaptions[index] == m_askedName) {
+        const double seconds = answerSeconds();
+        const auto p = static_cast<qint16>(Points::CalculatePoints(HomeButton, seconds));
+        RatePoints(p);
+        writeAddScore(m_askedName, index, p);
+        m_askedName = QStringLiteral("-");
+    }
+    m_choiceEnabled.fill(false);
+    m_timeLeft = 0;
+    Q_EMIT changed();
+}

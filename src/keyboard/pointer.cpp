@@ -1,0 +1,19 @@
+#include "keyboard/pointer.h"
+
+#include "drill/points.h"
+#include "keyboard/bass_layout.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QWidget>
+
+bool MoveCursorTo(QWidget* window, int xTwips, int yTwips)
+{
+    if (!window || QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return false;
+    const QPoint client(static_cast<int>(Points::roundHalfEven(double(xTwips) / BassLayout::TwipsPerPixel)),
+                        static_cast<int>(Points::roundHalfEven(double(yTwips) / BassLayout::TwipsPerPixel)));
+    const QPoint target = window->mapToGlobal(client);
+    QCursor::setPos(window->screen(), target);
+    return QCursor::pos(window->screen()) == target;
+}

@@ -1,0 +1,205 @@
+#include "app/main_window.h"
+#include "app/menu_strip.h"
+#include "app/splash_window.h"
+#include "drill/game_engine.h"
+#include "keyboard/keyboard_button.h"
+#include "support/scripted_seams.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace BassLayout;
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    ScriptedAnswerClock m_clock;
+    ScriptedRandomSource m_random;
+    ScriptedWallClock m_wallClock;
+    std::unique_ptr<QTemporaryDir> m_dataRoot;
+    std::unique_ptr<GameEngine> m_engine;
+    std::unique_ptr<MainWindow> m_window;
+
+    template <typename T>
+    T* child(const QString& name)
+    {
+        auto* widget = m_window->findChild<T*>(name);
+        if (!widget)
+            qWarning("no control %s", qPrintable(name));
+        return widget;
+    }
+    QString text(const char* label) { return child<QLabel>(QString::fromLatin1(label))->text(); }
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        m_dataRoot = std::make_unique<QTemporaryDir>();
+        m_engine = std::make_unique<GameEngine>(m_clock, m_random, m_wallClock);
+        AppOptions options;
+        options.dataRoot = m_dataRoot->path();
+        options.playerName = QStringLiteral("Ada");
+        m_window = std::make_unique<MainWindow>(*m_engine, options);
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_engine.reset();
+    }
+
+    void windowHasDesignSize()
+    {
+        QCOMPARE(m_window->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Quintara"));
+        QCOMPARE(m_window->size(), QSize(1018, 699));
+    }
+
+    void controlsAtDesignPlaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        auto row = [](const char* name, int l, int t, int w, int h) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QRect(l, t, w, h);
+        };
+        row("GameMode", 720, 4005, 2715, 315);
+        row("CmbDifficulty", 720, 4680, 2715, 315);
+        row("Check_Tooltips", 720, 5085, 2715, 285);
+        row("Command1", 5715, 4500, 1050, 645);
+        row("LBLTime", 6795, 4500, 1320, 645);
+        row("Command2", 8145, 4500, 1050, 645);
+        row("LblChord", 5715, 2655, 3480, 645);
+        row("LBLRemainingRounds", 5715, 3870, 3480, 240);
+        row("LblPoints", 5715, 4140, 3480, 240);
+        row("LBLLog", 4410, 5490, 6180, 330);
+        row("CMDHint", 450, 5490, 3255, 330);
+        row("PicGuess", 5715, 2160, 3480, 1590);
+        row("CMBHelp", 11295, 2790, 3480, 330);
+        row("TXTHelp", 11295, 3195, 3480, 2670);
+        row("MenuButton_0", 9630, 135, 450, 480);
+        row("LBLMenu_3", 12870, 900, 2130, 285);
+        row("Button_0", 630, 6840, 450, 480);
+        row("Button_29", 6615, 7425, 450, 480);
+        row("Button_119", 2250 + 630 * 19, 6840 + 585 * 5, 450, 480);
+    }
+    void controlsAtDesignPlaces()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        QWidget* widget = child<QWidget>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), twipsRect(twips.left(), twips.top(), twips.width(), twips.height()));
+        QVERIFY(QRect(QPoint(0, 0), m_window->size()).contains(widget->geometry()));
+    }
+
+    void startUpShowsIdleGame()
+    {
+        QCOMPARE(child<QComboBox>("GameMode")->currentText(), QStringLiteral("Training"));
+        QCOMPARE(child<QComboBox>("CmbDifficulty")->currentText(), QStringLiteral("Hardest (120)"));
+        QVERIFY(!child<QCheckBox>("Check_Tooltips")->isChecked());
+        QVERIFY(child<QPushButton>("Command1")->isEnabled());
+        QVERIFY(!child<QPushButton>("Command2")->isEnabled());
+        QVERIFY(child<QWidget>("PicGuess")->isHidden());
+        QVERIFY(child<QWidget>("TooltipBox")->isHidden());
+        QCOMPARE(text("LblChord"), QStringLiteral("-"));
+        QCOMPARE(text("LBLTime"), QStringLiteral("10"));
+        QCOMPARE(text("LBLLog"), QStringLiteral("Welcome to Quintara!"));
+        QCOMPARE(text("LblPoints"), QStringLiteral("Points: 0"));
+        QCOMPARE(child<QLineEdit>("TXTUserName")->text(), QStringLiteral("Ada"));
+        for (int i = 0; i < ButtonCount; ++i)
+            QVERIFY(child<KeyboardButton>(QStringLiteral("Button_%1").arg(i))->isEnabled());
+    }
+
+    void hintCaptionsSitOverTheirButtons()
+    {
+        for (int i = 0; i < ButtonCount; ++i) {
+            auto* hint = child<QLabel>(QStringLiteral("TXTHint_%1").arg(i));
+            QVERIFY(hint);
+            QCOMPARE(hint->text(), ButtonNames[i]);
+            QVERIFY(hint->isHidden());
+            const QRect button = buttonRectTwips(i);
+            QCOMPARE(hint->pos(), QPoint(button.left() - 45, button.top() - 90) / TwipsPerPixel);
+        }
+        QCOMPARE(child<QLabel>("TXTHint_0")->text(), QStringLiteral("Db"));
+    }
+
+    void windowFollowsTheEngine()
+    {
+        auto* mode = child<QComboBox>("GameMode");
+        mode->setCurrentIndex(2);
+        Q_EMIT mode->activated(2);
+        QCOMPARE(m_engine->gameMode(), 2);
+        QVERIFY(!child<QWidget>("PicGuess")->isHidden());
+
+        auto* difficulty = child<QComboBox>("CmbDifficulty");
+        difficulty->setCurrentIndex(3);
+        Q_EMIT difficulty->activated(3);
+        QVERIFY(!child<KeyboardButton>("Button_0")->isEnabled());
+        QCOMPARE(child<KeyboardButton>("Button_0")->face(), Face::GrayButton);
+
+        QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
+        QVERIFY(!child<QPushButton>("Command1")->isEnabled());
+        QVERIFY(child<QPushButton>("Command2")->isEnabled());
+        QVERIFY(!mode->isEnabled());
+        QVERIFY(!difficulty->isEnabled());
+        QVERIFY(!child<QCheckBox>("Check_Tooltips")->isEnabled());
+        QVERIFY(!child<QLineEdit>("TXTUserName")->isEnabled());
+        QCOMPARE(text("LBLLog"), QStringLiteral("PREPARE TO START!"));
+        m_engine->Play_Timer();
+        QCOMPARE(text("LBLTime"), QStringLiteral("9.9"));
+
+        QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton);
+        QCOMPARE(text("LBLLog"), QStringLiteral("Round Stopped..."));
+        QCOMPARE(text("LBLTime"), QStringLiteral("10"));
+        QVERIFY(child<QCheckBox>("Check_Tooltips")->isChecked());
+        QVERIFY(child<QPushButton>("Command1")->isEnabled());
+    }
+
+    void keyboardClickPressesEveryButtonOfTheName()
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTest::mouseClick(child<KeyboardButton>("Button_29"), Qt::LeftButton);
+        QCOMPARE(child<KeyboardButton>("Button_29")->face(), Face::RedButtonPressed);
+        QCOMPARE(child<KeyboardButton>("Button_5")->face(), Face::Pressed);
+        QCOMPARE(child<KeyboardButton>("Button_17")->face(), Face::Pressed);
+        QCOMPARE(text("LblChord"), QStringLiteral("C"));
+        m_engine->Timer1_Timer();
+        QCOMPARE(child<KeyboardButton>("Button_29")->face(), Face::RedButtonUnPressed);
+        QCOMPARE(child<KeyboardButton>("Button_5")->face(), Face::UnPressed);
+    }
+
+    void playerNameGoesToTheEngine()
+    {
+        child<QLineEdit>("TXTUserName")->setText(QStringLiteral("Zoë"));
+        QCOMPARE(m_engine->playerName(), QStringLiteral("Zoë"));
+    }
+
+    void splashGrowsDotsThenShowsTheWindow()
+    {
+        auto* splash = new SplashWindow(m_window.get());
+        QPointer<SplashWindow> guard(splash);
+        QCOMPARE(splash->caption(), QStringLiteral("Loading"));
+        for (int k = 1; k <= 3; ++k)
+            splash->Timer2_Timer();
+        QCOMPARE(splash->caption(), QStringLiteral("...Loading..."));
+        QVERIFY(splash->endTimer().isActive());
+        QCOMPARE(splash->endTimer().interval(), 2000);
+        QCOMPARE(splash->dotTimer().interval(), 100);
+        QVERIFY(!m_window->isVisible());
+        splash->Timer1_Timer();
+        QVERIFY(m_window->isVisible());
+        QTRY_VERIFY(guard.isNull()); // closed and deleted
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

@@ -1,0 +1,240 @@
+#include "drill/game_engine.h"
+#include "support/scripted_seams.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace BassLayout;
+
+class TestGameStart : public QObject
+{
+    Q_OBJECT
+
+    ScriptedAnswerClock m_clock;
+    ScriptedRandomSource m_random;
+    ScriptedWallClock m_wallClock;
+    std::unique_ptr<QTemporaryDir> m_dataRoot;
+    std::unique_ptr<GameEngine> m_engine;
+
+    GameEngine& e() { return *m_engine; }
+    void ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            e().Play_Timer();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_random = ScriptedRandomSource();
+        m_dataRoot = std::make_unique<QTemporaryDir>();
+        m_engine = std::make_unique<GameEngine>(m_clock, m_random, m_wallClock);
+        e().setDataRoot(m_dataRoot->path());
+        e().initialise();
+    }
+
+    void startUpState()
+    {
+        QCOMPARE(e().difficulty(), 0);
+        QCOMPARE(e().gameMode(), int(GameEngine::Training));
+        for (int i = 0; i < ButtonCount; ++i) {
+            QVERIFY(e().buttonEnabled(i));
+            QCOMPARE(e().face(i), restingFace(i, true));
+            QVERIFY(!e().hintCaptionVisible(i));
+        }
+        QVERIFY(!e().guessPanelVisible());
+        QVERIFY(!e().tooltipsChecked());
+        QVERIFY(e().startEnabled());
+        QVERIFY(!e().stopEnabled());
+        QCOMPARE(e().AskedName(), QStringLiteral("-"));
+        QCOMPARE(e().timeText(), QStringLiteral("10"));
+        QCOMPARE(e().logText(), QStringLiteral("Welcome to Quintara!"));
+        QCOMPARE(e().pointsText(), QStringLiteral("Points: 0"));
+        QCOMPARE(e().roundsText(), QStringLiteral("Remaining rounds: 25"));
+        QVERIFY(!e().playTimer().isActive());
+        QCOMPARE(e().playTimer().interval(), 100);
+        QCOMPARE(e().playTimer().timerType(), Qt::PreciseTimer);
+    }
+
+    void difficultyGreysOuterColumns_data()
+    {
+        QTest::addColumn<int>("difficulty");
+        QTest::addColumn<int>("inPlay");
+        QTest::newRow("Hard (96)") << 1 << 96;
+        QTest::newRow("Starter (72)") << 2 << 72;
+        QTest::newRow("Easy (48)") << 3 << 48;
+    }
+    void difficultyGreysOuterColumns()
+    {
+        QFETCH(int, difficulty);
+        QFETCH(int, inPlay);
+        e().CmbDifficulty_Click(difficulty);
+        int enabled = 0;
+        for (int i = 0; i < ButtonCount; ++i) {
+            enabled += e().buttonEnabled(i) ? 1 : 0;
+            QCOMPARE(e().face(i), restingFace(i, isInPlay(i, difficulty)));
+        }
+        QCOMPARE(enabled, inPlay);
+
+        // Grey buttons ignore clicks: no press, no name shown.
+        const int outer = 0;
+        QVERIFY(!e().buttonEnabled(outer));
+        e().Button_Click(outer);
+        QCOMPARE(e().face(outer), Face::GrayButton);
+        QCOMPARE(e().AskedName(), QStringLiteral("-"));
+
+        e().CmbDifficulty_Click(0);
+        for (int i = 0; i < ButtonCount; ++i) {
+            QVERIFY(e().buttonEnabled(i));
+            QCOMPARE(e().face(i), restingFace(i, true));
+        }
+    }
+
+    void specialButtonsKeepTheirFacesAcrossDifficulties()
+    {
+        for (int d : {3, 2, 1, 0, 3}) {
+            e().CmbDifficulty_Click(d);
+            QCOMPARE(e().face(29), Face::RedButtonUnPressed);
+            QCOMPARE(e().face(26), Face::picEUnPressed);
+            QCOMPARE(e().face(33), Face::picEUnPressed);
+        }
+    }
+
+    void modeSelectionShowsAnswerPanelOnlyForReverseTraining()
+    {
+        e().GameMode_Click(2);
+        QVERIFY(e().guessPanelVisible());
+        e().GameMode_Click(1);
+        QVERIFY(!e().guessPanelVisible());
+        e().GameMode_Click(2);
+        e().GameMode_Click(0);
+        QVERIFY(!e().guessPanelVisible());
+    }
+
+    void startPreparesCountdown_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("rounds");
+        QTest::newRow("Training") << 0 << "Remaining rounds: 25";
+        QTest::newRow("Knockout") << 1 << "Rounds Played: 0";
+        QTest::newRow("Reverse Training") << 2 << "Remaining rounds: 26";
+    }
+    void startPreparesCountdown()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, rounds);
+        e().GameMode_Click(mode);
+        e().setTooltipsChecked(true);
+        e().Command1_Click();
+        QVERIFY(!e().startEnabled());
+        QVERIFY(e().stopEnabled());
+        QVERIFY(!e().choiceListsEnabled());
+        QVERIFY(!e().tooltipsChecked());
+        QVERIFY(!e().tooltipsEnabled());
+        QCOMPARE(e().AskedName(), QStringLiteral("-"));
+        QCOMPARE(e().pointsText(), QStringLiteral("Points: 0"));
+        QCOMPARE(e().logText(), QStringLiteral("PREPARE TO START!"));
+        QCOMPARE(e().TimeLeft(), 10000.0);
+        QCOMPARE(e().roundsText(), rounds);
+        QVERIFY(e().playTimer().isActive());
+
+        // The display counts 9.9 ... 0.1 once per tick; the 100th tick starts round one.
+        for (int tick = 1; tick < 100; ++tick) {
+            e().Play_Timer();
+            QCOMPARE(e().timeText(), QString::number((100 - tick) / 10.0, 'f', 1));
+            QCOMPARE(e().AskedName(), QStringLiteral("-"));
+            QCOMPARE(e().logText(), QStringLiteral("PREPARE TO START!"));
+        }
+        e().Play_Timer();
+        QCOMPARE(e().logText(), QStringLiteral("START!"));
+        QVERIFY(e().AskedName() != QLatin1String("-"));
+    }
+
+    void countdownShowsNinePointNineToZero_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("afterHundredTicks");
+        // Knockout leaves 0.0 up until the next tick; the round modes show
+        // "10" for the round they have just asked.
+        QTest::newRow("Knockout") << 1 << "0.0";
+        QTest::newRow("Training") << 0 << "10";
+        QTest::newRow("Reverse Training") << 2 << "10";
+    }
+    void countdownShowsNinePointNineToZero()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, afterHundredTicks);
+        QStringList shown;
+        e().GameMode_Click(mode);
+        e().Command1_Click();
+        connect(&e(), &GameEngine::changed, this, [&] { shown.append(e().timeText()); });
+        ticks(100);
+        QCOMPARE(shown.size(), 100);
+        QCOMPARE(shown.first(), QStringLiteral("9.9"));
+        QCOMPARE(shown.at(98), QStringLiteral("0.1"));
+        QCOMPARE(shown.last(), afterHundredTicks);
+    }
+
+    void stopAtAnyTime_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("ticks");
+        QTest::newRow("Training at once") << 0 << 0;
+        QTest::newRow("Training in countdown") << 0 << 37;
+        QTest::newRow("Training in round") << 0 << 150;
+        QTest::newRow("Knockout in play") << 1 << 120;
+        QTest::newRow("Reverse in play") << 2 << 180;
+    }
+    void stopAtAnyTime()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, ticks);
+        e().GameMode_Click(mode);
+        e().Command1_Click();
+        this->ticks(ticks);
+        const QString points = e().pointsText();
+        e().Command2_Click();
+        QVERIFY(!e().playTimer().isActive());
+        QVERIFY(e().startEnabled());
+        QVERIFY(!e().stopEnabled());
+        QVERIFY(e().choiceListsEnabled());
+        QVERIFY(e().tooltipsChecked());
+        QVERIFY(e().tooltipsEnabled());
+        QCOMPARE(e().timeText(), QStringLiteral("10"));
+        QCOMPARE(e().roundsText(), QStringLiteral("Remaining rounds: 0"));
+        QCOMPARE(e().logText(), QStringLiteral("Round Stopped..."));
+        QCOMPARE(e().AskedName(), QStringLiteral("-"));
+        QCOMPARE(e().pointsText(), points);
+        QCOMPARE(e().FlashTimeLeft(), 0.0);
+        QVERIFY(!e().recording());
+
+        // A second Stop does nothing, and a new game starts cleanly.
+        e().Command2_Click();
+        e().Command1_Click();
+        QCOMPARE(e().logText(), QStringLiteral("PREPARE TO START!"));
+    }
+
+    void startWhileRunningIsIgnored()
+    {
+        e().Command1_Click();
+        ticks(5);
+        e().Command1_Click();
+        QCOMPARE(e().TimeLeft(), 9500.0);
+    }
+
+    void freePlayClickTellsTheName()
+    {
+        e().Button_Click(40);
+        QCOMPARE(e().AskedName(), QStringLiteral("AM"));
+        QCOMPARE(e().face(40), Face::Pressed);
+        QCOMPARE(e().face(52), Face::Pressed);
+        QVERIFY(e().releaseTimer().isActive());
+        e().Timer1_Timer();
+        QCOMPARE(e().face(40), Face::UnPressed);
+        QVERIFY(!e().releaseTimer().isActive());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGameStart)
+#include "test_game_start.moc"
