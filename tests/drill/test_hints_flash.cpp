@@ -1,0 +1,181 @@
+#include "support/engine_fixture.h"
+
+#include <QTest>
+
+using namespace BassLayout;
+
+class TestHintsFlash : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<EngineFixture> f;
+    GameEngine& e() { return f->e(); }
+
+    // One letter per flashing button per tick: L lit, D dark (resting), E end.
+    QString flashSequence(int button)
+    {
+        QString seq;
+        while (e().flashTimer().isActive()) {
+            e().FlashTimer_Timer();
+            const Face face = e().face(button);
+            if (!e().flashTimer().isActive())
+                seq += QLatin1Char('E');
+            else
+                seq += face == Face::PicFlashingButton ? QLatin1Char('L') : QLatin1Char('D');
+        }
+        return seq;
+    }
+
+private Q_SLOTS:
+    void init() { f = std::make_unique<EngineFixture>(); }
+
+    void hintCountsDownAndShowsNamesInPlay_data()
+    {
+        QTest::addColumn<int>("difficulty");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("Hardest (120)") << 0 << 120;
+        QTest::newRow("Easy (48)") << 3 << 48;
+    }
+    void hintCountsDownAndShowsNamesInPlay()
+    {
+        QFETCH(int, difficulty);
+        QFETCH(int, shown);
+        e().CmbDifficulty_Click(difficulty);
+        e().CMDHint_Click();
+        QCOMPARE(e().hintCaption(), QStringLiteral("Hint (5)"));
+        QVERIFY(!e().hintEnabled());
+        QVERIFY(e().hintTimer().isActive());
+        int visible = 0;
+        for (int i = 0; i < ButtonCount; ++i) {
+            QCOMPARE(e().hintCaptionVisible(i), isInPlay(i, difficulty));
+            visible += e().hintCaptionVisible(i) ? 1 : 0;
+        }
+        QCOMPARE(visible, shown);
+        QStringList captions;
+        for (int s = 0; s < 5; ++s) {
+            e().HintTimer_Timer();
+            captions << e().hintCaption();
+        }
+        QCOMPARE(captions, (QStringList{"Hint (4)", "Hint (3)", "Hint (2)", "Hint (1)", "Hint"}));
+        QVERIFY(e().hintEnabled());
+        QVERIFY(!e().hintTimer().isActive());
+        for (int i = 0; i < ButtonCount; ++i)
+            QVERIFY(!e().hintCaptionVisible(i));
+        // It can be asked again at once.
+        e().CMDHint_Click();
+        QCOMPARE(e().hintCaption(), QStringLiteral("Hint (5)"));
+    }
+
+    void clicksIgnoredDuringHintWhileClockRuns()
+    {
+        f->startAndCountDown(GameEngine::Training, 29);
+        int pointerMoves = 0;
+        connect(&e(), &GameEngine::pointerHomeRequested, this, [&] { ++pointerMoves; });
+        e().CMDHint_Click();
+        e().Button_Click(29);
+        QCOMPARE(e().face(29), Face::RedButtonUnPressed);
+        QCOMPARE(e().AskedName(), QStringLiteral("C"));
+        QCOMPARE(pointerMoves, 0);
+        f->ticks(20);
+        QCOMPARE(e().TimeLeft(), 8000.0);
+        f->random.pushButton(30);
+        f->ticks(80); // the round runs out under the hint
+        QCOMPARE(e().logText(), QStringLiteral("MISSED - No points for C!"));
+    }
+
+    void choicesIgnoredDuringHint()
+    {
+        f->startAndCountDown(GameEngine::ReverseTraining, 29);
+        e().CMDHint_Click();
+        for (int k = 0; k < GameEngine::ChoiceCount; ++k)
+            e().MChoice_Click(k);
+        QCOMPARE(e().TimeLeft(), 10000.0);
+        QCOMPARE(e().AskedName(), QStringLiteral("C"));
+    }
+
+    void trainingMissFlashesTwoSeconds()
+    {
+        f->startAndCountDown(GameEngine::Training, 30); // "G": buttons 6, 18, 30
+        f->random.pushButton(29);
+        f->ticks(100);
+        QCOMPARE(e().FlashingButton(), QStringLiteral("G"));
+        QCOMPARE(flashSequence(30), QStringLiteral("DLDLDLDE"));
+        QCOMPARE(e().face(30), Face::UnPressed);
+        QCOMPARE(e().face(6), Face::UnPressed);
+    }
+
+    void reverseQuestionFlashesTenSeconds()
+    {
+        f->startAndCountDown(GameEngine::ReverseTraining, 30);
+        e().Command2_Click(); // keep the clock out of it
+        QCOMPARE(e().FlashTimeLeft(), 0.0);
+        QCOMPARE(flashSequence(30), QStringLiteral("E")); // Stop ends it at the next tick
+
+        f->startAndCountDown(GameEngine::ReverseTraining, 30);
+        const QString seq = flashSequence(30);
+        QCOMPARE(seq.size(), 40);
+        QCOMPARE(seq, QString(QStringLiteral("DL")).repeated(19) + QStringLiteral("DE"));
+    }
+
+    void greyButtonOfTheNameLightsAndGoesGreyAgain()
+    {
+        e().CmbDifficulty_Click(3); // button 6 ("G", column 6) in play; 18 grey
+        f->startAndCountDown(GameEngine::Training, 30);
+        f->random.pushButton(29);
+        f->ticks(100);
+        e().FlashTimer_Timer(); // dark
+        QCOMPARE(e().face(18), Face::GrayButton);
+        e().FlashTimer_Timer(); // lit
+        QCOMPARE(e().face(18), Face::PicFlashingButton);
+        QCOMPARE(e().face(30), Face::PicFlashingButton);
+        while (e().flashTimer().isActive())
+            e().FlashTimer_Timer();
+        QCOMPARE(e().face(18), Face::GrayButton);
+        QCOMPARE(e().face(30), Face::UnPressed);
+    }
+
+    void darkTicksGiveSpecialButtonsTheirFacesBack()
+    {
+        // Reverse Training asks "C" (home button 29), then "G": the new round
+        // shows C's buttons plain until the first dark tick.
+        f->startAndCountDown(GameEngine::ReverseTraining, 29);
+        e().FlashTimer_Timer(); // dark
+        e().FlashTimer_Timer(); // lit
+        QCOMPARE(e().face(29), Face::PicFlashingButton);
+        e().MChoice_Click(0 == 0 ? 0 : 1);
+        f->random.pushButton(30);
+        f->ticks(1);
+        QCOMPARE(e().FlashingButton(), QStringLiteral("G"));
+        QCOMPARE(e().face(29), Face::UnPressed); // plain until the first dark tick
+        e().FlashTimer_Timer();
+        QCOMPARE(e().face(29), Face::RedButtonUnPressed);
+
+        // A pressed special button is put back by a dark tick too.
+        e().CMDHint_Click();
+        for (int s = 0; s < 5; ++s)
+            e().HintTimer_Timer();
+        e().Button_Click(33);
+        QCOMPARE(e().face(33), Face::picEPressed);
+        e().FlashTimer_Timer(); // lit
+        e().FlashTimer_Timer(); // dark
+        QCOMPARE(e().face(33), Face::picEUnPressed);
+    }
+
+    void releaseResetsLitButtons()
+    {
+        f->startAndCountDown(GameEngine::Training, 30);
+        f->random.pushButton(29);
+        f->ticks(100);
+        e().FlashTimer_Timer();
+        e().FlashTimer_Timer();
+        QCOMPARE(e().face(30), Face::PicFlashingButton);
+        e().Timer1_Timer();
+        QCOMPARE(e().face(30), Face::UnPressed);
+        e().FlashTimer_Timer(); // dark
+        e().FlashTimer_Timer(); // lit again
+        QCOMPARE(e().face(30), Face::PicFlashingButton);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHintsFlash)
+#include "test_hints_flash.moc"
