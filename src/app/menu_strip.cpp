@@ -100,7 +100,9 @@ bool MenuStrip::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
         MenuButton_MouseMove(index);
-    } else if (event->type() == QEvent::MouseButtonRelease) {
+        return event->type() == QEvent::MouseMove; // not the backdrop's move
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton)
             Q_EMIT clicked(index);

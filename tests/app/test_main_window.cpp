@@ -6,6 +6,7 @@
 #include "support/scripted_seams.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -175,6 +176,77 @@ private Q_SLOTS:
         m_engine->Timer1_Timer();
         QCOMPARE(child<KeyboardButton>("Button_29")->face(), Face::RedButtonUnPressed);
         QCOMPARE(child<KeyboardButton>("Button_5")->face(), Face::UnPressed);
+    }
+
+    void tooltipFollowsThePointer()
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        auto* box = child<QWidget>("TooltipBox");
+        auto* tooltips = child<QCheckBox>("Check_Tooltips");
+        auto* button40 = child<KeyboardButton>("Button_40");
+
+        QTest::mouseMove(button40, QPoint(10, 10));
+        QTRY_VERIFY(box->isHidden()); // unticked: nothing
+
+        tooltips->click();
+        QVERIFY(m_engine->tooltipsChecked());
+        QTest::mouseMove(button40, QPoint(10, 12));
+        QTRY_VERIFY(box->isVisible());
+        QCOMPARE(child<QLabel>("Tooltip")->text(), QStringLiteral("AM"));
+        const QRect b = buttonRectTwips(40);
+        QCOMPARE(box->pos(), QPoint(b.left() + 150 + 300, b.top() + 180) / TwipsPerPixel);
+
+        QTest::mouseMove(m_window.get(), QPoint(500, 420)); // the backdrop
+        QTRY_VERIFY(box->isHidden());
+
+        auto* difficulty = child<QComboBox>("CmbDifficulty");
+        difficulty->setCurrentIndex(3);
+        Q_EMIT difficulty->activated(3);
+        QTest::mouseMove(child<KeyboardButton>("Button_0"), QPoint(10, 10));
+        QTest::qWait(20);
+        QVERIFY(box->isHidden()); // grey buttons show nothing
+    }
+
+    void menuStripHighlightsOneEntry()
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        MenuStrip& menu = m_window->menuStrip();
+        QTest::mouseMove(child<QLabel>("MenuButton_0"), QPoint(5, 5));
+        QTRY_VERIFY(menu.isHovered(0));
+        QVERIFY(child<QLabel>("LBLMenu_0")->font().underline());
+        QTest::mouseMove(child<QLabel>("LBLMenu_0"), QPoint(5, 5));
+        QTRY_VERIFY(menu.isHovered(0));
+        QTest::mouseMove(child<QLabel>("LBLMenu_1"), QPoint(5, 5));
+        QTRY_VERIFY(menu.isHovered(1));
+        QVERIFY(!menu.isHovered(0));
+        QVERIFY(!child<QLabel>("LBLMenu_0")->font().underline());
+        QCOMPARE(child<QLabel>("LBLMenu_1")->cursor().shape(), Qt::UpArrowCursor);
+        QTest::mouseMove(m_window.get(), QPoint(500, 420));
+        QTRY_VERIFY(!menu.isHovered(1));
+    }
+
+    void menuClicksOnlyWhileNoGameRuns()
+    {
+        QList<int> opened;
+        connect(m_window.get(), &MainWindow::menuEntryClicked, this, [&](int i) { opened << i; });
+        QTest::mouseClick(child<QLabel>("LBLMenu_2"), Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>("MenuButton_3"), Qt::LeftButton);
+        QCOMPARE(opened, (QList<int>{2, 3}));
+        m_engine->Command1_Click();
+        QTest::mouseClick(child<QLabel>("LBLMenu_0"), Qt::LeftButton);
+        QCOMPARE(opened.size(), 2);
+    }
+
+    void pointerGoesToTheHomeButton()
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        if (!m_window->movePointerHome())
+            QSKIP("this platform does not let programs place the pointer");
+        const QPoint local = m_window->mapFromGlobal(QCursor::pos());
+        QVERIFY(child<KeyboardButton>("Button_29")->geometry().contains(local));
     }
 
     void playerNameGoesToTheEngine()
