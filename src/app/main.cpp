@@ -1,5 +1,6 @@
 #include "app/app_options.h"
 #include "app/main_window.h"
+#include "app/secondary_windows.h"
 #include "app/splash_window.h"
 #include "drill/game_engine.h"
 #include "drill/seams.h"
@@ -44,6 +45,8 @@ int main(int argc, char* argv[])
 
     // The main window prepares itself hidden; the splash shows it after two seconds.
     MainWindow window(engine, options);
+    QObject::connect(&window, &MainWindow::menuEntryClicked, &window,
+                     [&](int entry) { openSecondaryWindow(entry, &window, options); });
     auto* splash = new SplashWindow(&window);
     splash->show();
     return QApplication::exec();
