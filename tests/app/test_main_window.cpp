@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "app/menu_strip.h"
+#include "app/secondary_windows.h"
 #include "app/splash_window.h"
 #include "drill/game_engine.h"
 #include "keyboard/keyboard_button.h"
@@ -237,6 +238,36 @@ private Q_SLOTS:
         m_engine->Command1_Click();
         QTest::mouseClick(child<QLabel>("LBLMenu_0"), Qt::LeftButton);
         QCOMPARE(opened.size(), 2);
+    }
+
+    void menuEntriesOpenTheirWindows_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("Local High Scores") << 0 << "Form2";
+        QTest::newRow("Button Chart") << 2 << "Form7";
+        QTest::newRow("About") << 3 << "Form5";
+    }
+    void menuEntriesOpenTheirWindows()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, form);
+        AppOptions options;
+        options.dataRoot = m_dataRoot->path();
+        options.serverUrl = AppOptions::defaultServerUrl();
+        m_window->show();
+        openSecondaryWindow(entry, m_window.get(), options);
+        QWidget* opened = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == form && w->isVisible())
+                opened = w;
+        }
+        QVERIFY(opened);
+        QVERIFY(!m_window->isEnabled());
+        QPointer<QWidget> guard(opened);
+        opened->close();
+        QTRY_VERIFY(guard.isNull());
+        QVERIFY(m_window->isEnabled());
     }
 
     void pointerGoesToTheHomeButton()
