@@ -1,0 +1,31 @@
+// quintara-server: the Quintara score server.
+
+#include "http_server.h"
+#include "server_options.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quintara-server"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUINTARA_VERSION));
+    qSetMessagePattern(QStringLiteral("%{time yyyy-MM-dd hh:mm:ss} %{if-warning}warning: %{endif}%{if-critical}error: %{endif}%{message}"));
+
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString defaultDatabase = QDir(dataFolder).filePath(QStringLiteral("scores.db"));
+    const ParsedOptions parsed = ParseServerOptions(QCoreApplication::arguments(), defaultDatabase,
+                                                    qEnvironmentVariable("PGPASSWORD"));
+    if (!parsed.options) {
+        if (!parsed.output.isEmpty())
+            std::fputs(qPrintable(parsed.output), stdout);
+        if (!parsed.error.isEmpty())
+            std::fprintf(stderr, "quintara-server: %s\nTry quintara-server --help.\n", qPrintable(parsed.error));
+        return parsed.exitCode;
+    }
+    return RunServer(*parsed.options);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+// The writer side of the server: one thread that owns the store, checks and
+// stores uploads (each in one transaction, answered only after the commit),
+// and keeps every mode's table built in memory. The HTTP side only reads the
+// published tables.
+
+#include "pages.h"
+#include "score_store.h"
+#include "score_tables.h"
+
+#include <QByteArrayView>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+// What the HTTP side serves: one table per game mode and the home page.
+struct PublishedTables
+{
+    QList<std::shared_ptr<const TableSnapshot>> tables;  // in GameModes::all() order
+    std::shared_ptr<const std::string> homePage;
+
+    // The table of `gameMode`, or nothing for an unknown mode.
+    std::shared_ptr<const TableSnapshot> table(const QString& gameMode) const;
+};
+
+struct UploadResult
+{
+    enum class Status { Completed, Malformed, Busy, StoreFailed };
+    Status status = Status::Completed;
+    UploadSummary summary;
+    QString message;  // for the statuses other than Completed
+};
+
+class ScoreService
+{
+public:
+    using Publish = std::function<void(std::shared_ptr<const PublishedTables>)>;
+    using UploadDone = std::function<void(UploadResult)>;
+
+    struct UploadJob
+    {
+        QByteArrayView body;              // an application/x-www-form-urlencoded body
+        std::shared_ptr<void> keepAlive;  // holds the body's owner until done
+        QString client;                   // for the log line
+        UploadDone done;                  // called on the writer thread
+    };
+
+    static constexpr int MaxPendingUploads = 256;
+
+    // `publish` is called on the writer thread whenever a table changes.
+    ScoreService(std::unique_ptr<ScoreStore> store, int refreshSeconds, Publish publish);
+    ~ScoreService();
+    ScoreService(const ScoreService&) = delete;
+    ScoreService& operator=(const ScoreService&) = delete;
+
+    // Opens the store, loads every table and publishes them once; false with
+    // `error` when the store cannot be opened.
+    bool start(QString* error);
+    void stop();
+
+    // Queues an upload; a full queue answers Busy at once.
+    void submitUpload(UploadJob job);
+
+private:
+    struct Finished
+    {
+        UploadDone done;
+        UploadResult result;
+    };
+
+    void run(std::promise<QString>* started);
+    bool loadMode(const QString& gameMode, QString* error);
+    void publishTables();
+    UploadResult processUpload(const UploadJob& job, QList<QString>* changedModes);
+    void refreshFromStore();
+
+    std::unique_ptr<ScoreStore> m_store;
+    int m_refreshSeconds;
+    Publish m_publish;
+
+    // Writer thread only.
+    QHash<QString, QList<StoredScore>> m_scores;  // per mode, in ComesBeforeByDate order
+    QHash<QString, std::shared_ptr<const TableSnapshot>> m_tables;
+    QHash<QString, ScoreStore::ModeState> m_known;
+
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<UploadJob> m_jobs;
+    bool m_stopping = false;
+};

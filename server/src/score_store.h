@@ -1,0 +1,55 @@
+#pragma once
+
+// Where the online scores are kept. One small interface; the Qt Sql
+// implementation runs the same statements on SQLite and PostgreSQL. A store
+// is used from one thread only (the server's writer thread).
+
+#include "database_url.h"
+#include "score_tables.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class ScoreStore
+{
+public:
+    // A score to store. The content key decides what is a duplicate: the
+    // same record (same lines) is stored once, whoever uploads it.
+    struct NewScore
+    {
+        QByteArray contentKey;
+        QString gameMode;
+        ScoreEntry entry;
+        std::optional<qint64> dateSeconds;
+        QByteArray content;
+    };
+
+    struct ModeState
+    {
+        qint64 count = 0;
+        qint64 maxId = 0;
+        bool operator==(const ModeState&) const = default;
+    };
+
+    virtual ~ScoreStore() = default;
+
+    // Connects and creates or migrates the schema.
+    virtual bool open(QString* error) = 0;
+    // Every listed score of a mode, in no particular order.
+    virtual std::optional<QList<StoredScore>> loadScores(const QString& gameMode, QString* error) = 0;
+    // Count and highest id per mode: tells whether another process added scores.
+    virtual std::optional<QHash<QString, ModeState>> modeStates(QString* error) = 0;
+    // Stores `scores` in one transaction. For each score its new id, or 0 when
+    // the record was already stored. On failure nothing is stored.
+    virtual std::optional<QList<qint64>> storeScores(const QList<NewScore>& scores, QString* error) = 0;
+};
+
+std::unique_ptr<ScoreStore> CreateSqlScoreStore(const DatabaseUrl& url);
+
+// The schema version this server writes.
+inline constexpr int ScoreSchemaVersion = 1;

@@ -1,0 +1,134 @@
+#include "server_options.h"
+
+#include <QCommandLineParser>
+
+bool ParseListenAddress(const QString& text, QString* host, quint16* port)
+{
+    qsizetype colon = -1;
+    QString hostPart;
+    if (text.startsWith(QLatin1Char('['))) {
+        const qsizetype close = text.indexOf(QLatin1Char(']'));
+        if (close < 0 || close + 1 >= text.size() || text[close + 1] != QLatin1Char(':'))
+            return false;
+        hostPart = text.mid(1, close - 1);
+        colon = close + 1;
+    } else {
+        colon = text.lastIndexOf(QLatin1Char(':'));
+        if (colon < 0)
+            return false;
+        hostPart = text.left(colon);
+        if (hostPart.contains(QLatin1Char(':')))
+            return false;  // an IPv6 address needs brackets
+    }
+    if (hostPart.isEmpty())
+        return false;
+    const QString portPart = text.mid(colon + 1);
+    bool ok = false;
+    const uint value = portPart.toUInt(&ok);
+    if (!ok || value > 65535 || portPart.startsWith(QLatin1Char('+')))
+        return false;
+    *host = hostPart;
+    *port = quint16(value);
+    return true;
+}
+
+namespace {
+
+bool positiveNumber(const QString& text, qint64 max, qint64* value)
+{
+    bool ok = false;
+    const qlonglong n = text.toLongLong(&ok);
+    if (!ok || n < 1 || n > max)
+        return false;
+    *value = n;
+    return true;
+}
+
+} // namespace
+
+ParsedOptions ParseServerOptions(const QStringList& arguments, const QString& defaultSqlitePath,
+                                 const QString& environmentPassword)
+{
+    ParsedOptions result;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Quintara score server: serves the online high-score tables and takes score uploads.\n"
+        "The PostgreSQL password may also come from the PGPASSWORD environment variable."));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption listen(
+        QStringLiteral("listen"),
+        QStringLiteral("Address to listen on, HOST:PORT or [IPv6]:PORT; port 0 picks a free port "
+                       "(default %1).").arg(QLatin1String(ServerOptions::DefaultListen)),
+        QStringLiteral("HOST:PORT"), QLatin1String(ServerOptions::DefaultListen));
+    const QCommandLineOption database(
+        QStringLiteral("database"),
+        QStringLiteral("sqlite:PATH or postgresql://user:password@host:port/dbname "
+                       "(default sqlite:%1).").arg(defaultSqlitePath),
+        QStringLiteral("URL"), QStringLiteral("sqlite:"));
+    const QCommandLineOption maxUpload(
+        QStringLiteral("max-upload-bytes"),
+        QStringLiteral("Largest request body taken; larger uploads get 413 (default %1).")
+            .arg(ServerOptions::DefaultMaxUploadBytes),
+        QStringLiteral("N"), QString::number(ServerOptions::DefaultMaxUploadBytes));
+    const QCommandLineOption idle(
+        QStringLiteral("read-timeout"),
+        QStringLiteral("Seconds a client has to send a whole request; a connection that sends "
+                       "nothing for that long is dropped (default %1).")
+            .arg(ServerOptions::DefaultReadSeconds),
+        QStringLiteral("SECONDS"), QString::number(ServerOptions::DefaultReadSeconds));
+    const QCommandLineOption maxConnections(
+        QStringLiteral("max-connections"),
+        QStringLiteral("Connections served at once; more wait to be accepted (default %1).")
+            .arg(ServerOptions::DefaultMaxConnections),
+        QStringLiteral("N"), QString::number(ServerOptions::DefaultMaxConnections));
+    const QCommandLineOption refresh(
+        QStringLiteral("refresh-seconds"),
+        QStringLiteral("How often to look for scores stored by other server processes sharing "
+                       "the database (default %1).").arg(ServerOptions::DefaultRefreshSeconds),
+        QStringLiteral("SECONDS"), QString::number(ServerOptions::DefaultRefreshSeconds));
+    parser.addOptions({listen, database, maxUpload, idle, maxConnections, refresh});
+
+    auto failWith = [&result](const QString& text) {
+        result.error = text;
+        result.exitCode = 2;
+        return result;
+    };
+    if (!parser.parse(arguments))
+        return failWith(parser.errorText());
+    if (parser.isSet(helpOption)) {
+        result.output = parser.helpText();
+        return result;
+    }
+    if (parser.isSet(versionOption)) {
+        result.output = QStringLiteral("quintara-server %1\n").arg(QLatin1String(QUINTARA_VERSION));
+        return result;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return failWith(QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().first()));
+
+    ServerOptions options;
+    if (!ParseListenAddress(parser.value(listen), &options.host, &options.port))
+        return failWith(QStringLiteral("--listen wants HOST:PORT, got \"%1\"").arg(parser.value(listen)));
+    QString error;
+    const std::optional<DatabaseUrl> url =
+        DatabaseUrl::parse(parser.value(database), defaultSqlitePath, environmentPassword, &error);
+    if (!url)
+        return failWith(QStringLiteral("--database: %1").arg(error));
+    options.database = *url;
+    qint64 number = 0;
+    if (!positiveNumber(parser.value(maxUpload), qint64(1) << 40, &number))
+        return failWith(QStringLiteral("--max-upload-bytes wants a whole number of bytes from 1"));
+    options.maxUploadBytes = std::uint64_t(number);
+    if (!positiveNumber(parser.value(idle), 3600, &number))
+        return failWith(QStringLiteral("--read-timeout wants seconds from 1 to 3600"));
+    options.readSeconds = int(number);
+    if (!positiveNumber(parser.value(maxConnections), 1000000, &number))
+        return failWith(QStringLiteral("--max-connections wants a number from 1"));
+    options.maxConnections = int(number);
+    if (!positiveNumber(parser.value(refresh), 86400, &number))
+        return failWith(QStringLiteral("--refresh-seconds wants seconds from 1"));
+    options.refreshSeconds = int(number);
+    result.options = options;
+    return result;
+}

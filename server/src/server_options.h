@@ -1,0 +1,44 @@
+#pragma once
+
+// The command line of quintara-server.
+
+#include "database_url.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+struct ServerOptions
+{
+    static constexpr char DefaultListen[] = "127.0.0.1:8765";
+    static constexpr std::uint64_t DefaultMaxUploadBytes = 16u * 1024u * 1024u;
+    static constexpr int DefaultReadSeconds = 10;
+    static constexpr int DefaultMaxConnections = 1024;
+    static constexpr int DefaultRefreshSeconds = 5;
+
+    QString host = QStringLiteral("127.0.0.1");
+    quint16 port = 8765;  // 0: any free port, reported on stdout
+    DatabaseUrl database;
+    std::uint64_t maxUploadBytes = DefaultMaxUploadBytes;
+    int readSeconds = DefaultReadSeconds;
+    int maxConnections = DefaultMaxConnections;
+    int refreshSeconds = DefaultRefreshSeconds;  // re-read tables another server process changed
+};
+
+struct ParsedOptions
+{
+    std::optional<ServerOptions> options;  // empty on --help, --version or an error
+    QString output;    // help or version text for stdout
+    QString error;     // error text for stderr
+    int exitCode = 0;  // when options is empty
+};
+
+// `arguments` includes the program name first. `defaultSqlitePath` is the
+// scores.db of the per-user data folder; `environmentPassword` is PGPASSWORD.
+ParsedOptions ParseServerOptions(const QStringList& arguments, const QString& defaultSqlitePath,
+                                 const QString& environmentPassword);
+
+// "HOST:PORT" or "[IPv6]:PORT".
+bool ParseListenAddress(const QString& text, QString* host, quint16* port);

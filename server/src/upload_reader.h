@@ -1,0 +1,56 @@
+#pragma once
+
+// Reading the upload text the game sends: every record file's bytes followed
+// by CR LF, "NEXTFILE", CR LF. Each record is checked by the same reader as
+// the local high-score scan.
+
+#include "scores_local/record_reader.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace GameModes {
+// The three game modes, in the order of the game's lists.
+const QStringList& all();
+bool isKnown(const QString& mode);
+}
+
+struct UploadedRecord
+{
+    enum class Outcome { Accepted, NoScore, Rejected };
+
+    Outcome outcome = Outcome::Rejected;
+    QString reason;       // for Rejected
+    QString gameMode;     // from the GAMEMODE entry
+    ScoreEntry entry;     // for Accepted and NoScore; fileName is the stored record name
+    std::optional<qint64> dateSeconds;  // the TIMESTAMP as seconds, when it is a real date
+    QByteArray content;   // the record's bytes as sent
+    QByteArray contentKey;  // SHA-256 (hex) of the record's lines: the duplicate key
+};
+
+// The records of an upload text, split at lines that are exactly "NEXTFILE".
+// The line break before each "NEXTFILE" belongs to the separator. Text after
+// the last separator counts as one more record unless it is only line breaks.
+QList<QByteArrayView> SplitUpload(QByteArrayView text);
+
+// The duplicate key of a record: the SHA-256 of its lines joined by LF, line
+// endings and trailing empty lines left out, so the same record sent with
+// other line breaks is still the same record.
+QByteArray RecordContentKey(QByteArrayView content);
+
+// Checks one uploaded record. The record carries no file name, so its second
+// line must only be a well-formed record name ("ddMMyyyyHHmmss.ats"); the
+// game mode is its GAMEMODE entry.
+UploadedRecord ReadUploadedRecord(QByteArrayView content);
+
+// Reason texts of the server's own checks.
+namespace UploadReason {
+QString recordNameNotValid(const QString& storedName);  // "Record name not valid: " + name
+inline constexpr char GameModeMissing[] = "Game mode missing";
+QString unknownGameMode(const QString& mode);           // "Unknown game mode: " + mode
+}

@@ -1,0 +1,240 @@
+// The score store, the same cases on SQLite and on a throw-away PostgreSQL
+// cluster.
+
+#include "score_store.h"
+#include "upload_reader.h"
+
+#include "pg_cluster.h"
+#include "upload_fixtures.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+class TstScoreStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void storesOnceAndLoads_data() { backends(); }
+    void storesOnceAndLoads();
+    void failedBatchStoresNothing_data() { backends(); }
+    void failedBatchStoresNothing();
+    void reopenKeepsScores_data() { backends(); }
+    void reopenKeepsScores();
+
+private:
+    void backends();
+    // A fresh, empty database of the row's backend; skips the row when
+    // PostgreSQL is not installed.
+    std::optional<DatabaseUrl> freshDatabase();
+    bool execRaw(const DatabaseUrl& url, const QString& statement, QVariant* firstValue = nullptr);
+
+    PgCluster m_pg;
+    QString m_pgProblem;
+    bool m_pgMissing = false;
+    QTemporaryDir m_dir;
+    int m_databases = 0;
+};
+
+namespace {
+
+ScoreStore::NewScore newScore(const QString& mode, const QString& started, const QString& player,
+                              const QList<int>& points, bool finished = true)
+{
+    const UploadedRecord record = ReadUploadedRecord(Upload::record(mode, started, player, points, finished));
+    if (record.outcome != UploadedRecord::Outcome::Accepted)
+        qFatal("fixture record not accepted: %s", qPrintable(record.reason));
+    return {record.contentKey, record.gameMode, record.entry, record.dateSeconds, record.content};
+}
+
+} // namespace
+
+void TstScoreStore::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    if (!m_pg.start(&m_pgProblem, &m_pgMissing))
+        qWarning("PostgreSQL cluster not started: %s", qPrintable(m_pgProblem));
+}
+
+void TstScoreStore::cleanupTestCase()
+{
+    m_pg.stop();
+}
+
+void TstScoreStore::backends()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::newRow("sqlite") << QStringLiteral("sqlite");
+    QTest::newRow("postgresql") << QStringLiteral("postgresql");
+}
+
+std::optional<DatabaseUrl> TstScoreStore::freshDatabase()
+{
+    QFETCH(QString, backend);
+    const QString name = QStringLiteral("store_test_%1").arg(++m_databases);
+    if (backend == QLatin1String("sqlite")) {
+        DatabaseUrl url;
+        url.kind = DatabaseUrl::Kind::Sqlite;
+        url.path = m_dir.filePath(name + QStringLiteral("/scores.db"));  // the folder is created by the store
+        return url;
+    }
+    if (!m_pg.running())
+        return std::nullopt;
+    QString error;
+    std::optional<DatabaseUrl> url = m_pg.createDatabase(name, &error);
+    if (!url)
+        qWarning("cannot create a PostgreSQL database: %s", qPrintable(error));
+    return url;
+}
+
+bool TstScoreStore::execRaw(const DatabaseUrl& url, const QString& statement, QVariant* firstValue)
+{
+    const QString connection = QStringLiteral("raw");
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(url.driverName(), connection);
+        if (url.kind == DatabaseUrl::Kind::Sqlite) {
+            db.setDatabaseName(url.path);
+        } else {
+            db.setHostName(url.host);
+            db.setPort(url.port);
+            db.setUserName(url.user);
+            db.setPassword(url.password);
+            db.setDatabaseName(url.databaseName);
+        }
+        if (db.open()) {
+            QSqlQuery query(db);
+            ok = query.exec(statement);
+            if (!ok)
+                qWarning("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
+            if (ok && firstValue && query.next())
+                *firstValue = query.value(0);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
+#define FRESH_DATABASE(url)                                                                          \
+    std::optional<DatabaseUrl> url = freshDatabase();                                                \
+    if (!url) {                                                                                      \
+        QFETCH(QString, backend);                                                                    \
+        if (backend == QLatin1String("postgresql") && m_pgMissing)                                   \
+            QSKIP(qPrintable(QStringLiteral("PostgreSQL store not tested: ") + m_pgProblem));        \
+        QFAIL(qPrintable(QStringLiteral("no database: ") + m_pgProblem));                            \
+    }
+
+void TstScoreStore::storesOnceAndLoads()
+{
+    FRESH_DATABASE(url);
+    std::unique_ptr<ScoreStore> store = CreateSqlScoreStore(*url);
+    QString error;
+    QVERIFY2(store->open(&error), qPrintable(error));
+
+    const ScoreStore::NewScore anna = newScore(QStringLiteral("Training"), QStringLiteral("07-03-2009 14:05:09"),
+                                               QStringLiteral("Zoë 東京 'Anna'"), {40, 60});
+    const ScoreStore::NewScore bob = newScore(QStringLiteral("Training"), QStringLiteral("08-03-2009 10:00:00"),
+                                              QStringLiteral("Bob"), {7}, false);
+    const ScoreStore::NewScore kim = newScore(QStringLiteral("Knockout"), QStringLiteral("09-03-2009 11:00:00"),
+                                              QStringLiteral("Kim"), {0, 0});
+    std::optional<QList<qint64>> ids = store->storeScores({anna, bob, kim}, &error);
+    QVERIFY2(ids, qPrintable(error));
+    QCOMPARE(ids->size(), 3);
+    QVERIFY((*ids)[0] > 0 && (*ids)[1] > (*ids)[0] && (*ids)[2] > (*ids)[1]);
+
+    // The same record again, also twice within one batch, is stored once.
+    const ScoreStore::NewScore dora = newScore(QStringLiteral("Training"), QStringLiteral("10-03-2009 10:00:00"),
+                                               QStringLiteral("Dora"), {9});
+    std::optional<QList<qint64>> again = store->storeScores({bob, dora, dora, anna}, &error);
+    QVERIFY2(again, qPrintable(error));
+    QCOMPARE((*again)[0], qint64(0));
+    QVERIFY((*again)[1] > (*ids)[2]);
+    QCOMPARE((*again)[2], qint64(0));
+    QCOMPARE((*again)[3], qint64(0));
+
+    std::optional<QList<StoredScore>> training = store->loadScores(QStringLiteral("Training"), &error);
+    QVERIFY2(training, qPrintable(error));
+    QCOMPARE(training->size(), 3);
+    std::sort(training->begin(), training->end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    const StoredScore& first = training->at(0);
+    QCOMPARE(first.id, (*ids)[0]);
+    QCOMPARE(first.gameMode, QStringLiteral("Training"));
+    QCOMPARE(first.entry.playerName, QStringLiteral("Zoë 東京 'Anna'"));
+    QCOMPARE(first.entry.score, 100);
+    QCOMPARE(first.entry.date, QStringLiteral("07-03-2009 14:05:09"));
+    QCOMPARE(first.entry.fileName, QStringLiteral("07032009140509.ats"));
+    QCOMPARE(first.dateSeconds, TimestampToSeconds(first.entry.date));
+    QVERIFY(first.entry.finished);
+    QVERIFY(!training->at(1).entry.finished);
+    QCOMPARE(training->at(2).entry.playerName, QStringLiteral("Dora"));
+
+    std::optional<QList<StoredScore>> knockout = store->loadScores(QStringLiteral("Knockout"), &error);
+    QVERIFY(knockout && knockout->size() == 1 && knockout->first().entry.score == 2);
+    QVERIFY(store->loadScores(QStringLiteral("Reverse Training"), &error)->isEmpty());
+
+    const std::optional<QHash<QString, ScoreStore::ModeState>> states = store->modeStates(&error);
+    QVERIFY2(states, qPrintable(error));
+    QCOMPARE(states->value(QStringLiteral("Training")), (ScoreStore::ModeState{3, (*again)[1]}));
+    QCOMPARE(states->value(QStringLiteral("Knockout")), (ScoreStore::ModeState{1, (*ids)[2]}));
+    QVERIFY(!states->contains(QStringLiteral("Reverse Training")));
+}
+
+void TstScoreStore::failedBatchStoresNothing()
+{
+    FRESH_DATABASE(url);
+    std::unique_ptr<ScoreStore> store = CreateSqlScoreStore(*url);
+    QString error;
+    QVERIFY2(store->open(&error), qPrintable(error));
+    const ScoreStore::NewScore good = newScore(QStringLiteral("Training"), QStringLiteral("07-03-2009 14:05:09"),
+                                               QStringLiteral("Anna"), {5});
+    ScoreStore::NewScore broken = newScore(QStringLiteral("Training"), QStringLiteral("08-03-2009 14:05:09"),
+                                           QStringLiteral("Bob"), {6});
+    broken.contentKey = QByteArray();  // NULL breaks the NOT NULL rule after the good row went in
+    QVERIFY(!store->storeScores({good, broken}, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(store->loadScores(QStringLiteral("Training"), &error)->isEmpty());
+    // The store stays usable, and the good score can come again.
+    const std::optional<QList<qint64>> ids = store->storeScores({good}, &error);
+    QVERIFY2(ids && ids->first() > 0, qPrintable(error));
+    QCOMPARE(store->loadScores(QStringLiteral("Training"), &error)->size(), 1);
+}
+
+void TstScoreStore::reopenKeepsScores()
+{
+    FRESH_DATABASE(url);
+    QString error;
+    {
+        std::unique_ptr<ScoreStore> store = CreateSqlScoreStore(*url);
+        QVERIFY2(store->open(&error), qPrintable(error));
+        QVERIFY(store->storeScores({newScore(QStringLiteral("Reverse Training"), QStringLiteral("07-03-2009 14:05:09"),
+                                             QStringLiteral("Anna"), {5})},
+                                   &error));
+    }
+    {
+        std::unique_ptr<ScoreStore> store = CreateSqlScoreStore(*url);
+        QVERIFY2(store->open(&error), qPrintable(error));  // the schema exists: nothing to migrate
+        const auto scores = store->loadScores(QStringLiteral("Reverse Training"), &error);
+        QVERIFY(scores && scores->size() == 1);
+        QCOMPARE(scores->first().entry.playerName, QStringLiteral("Anna"));
+    }
+    QVariant value;
+    QVERIFY(execRaw(*url, QStringLiteral("SELECT COUNT(*) FROM schema_version"), &value));
+    QCOMPARE(value.toInt(), 1);
+    if (url->kind == DatabaseUrl::Kind::Sqlite) {
+        QVERIFY(execRaw(*url, QStringLiteral("PRAGMA journal_mode"), &value));
+        QCOMPARE(value.toString().toLower(), QStringLiteral("wal"));
+    }
+    // A database written by a newer server is left alone.
+    QVERIFY(execRaw(*url, QStringLiteral("INSERT INTO schema_version (version) VALUES (99)")));
+    std::unique_ptr<ScoreStore> store = CreateSqlScoreStore(*url);
+    QVERIFY(!store->open(&error));
+    QVERIFY2(error.contains(QLatin1String("99")), qPrintable(error));
+}
+
+QTEST_GUILESS_MAIN(TstScoreStore)
+#include "tst_score_store.moc"

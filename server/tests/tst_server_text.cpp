@@ -1,0 +1,463 @@
+// The server's text handling without a network: decoding of queries and form
+// bodies, options, upload splitting and record checks, the table replies and
+// the pages.
+
+#include "database_url.h"
+#include "form_decoding.h"
+#include "pages.h"
+#include "score_tables.h"
+#include "server_options.h"
+#include "upload_reader.h"
+
+#include "upload_fixtures.h"
+
+#include <QtTest>
+
+using Outcome = UploadedRecord::Outcome;
+
+class TstServerText : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void percentDecode_data();
+    void percentDecode();
+    void parseQuery();
+    void formField();
+    void listenAddress_data();
+    void listenAddress();
+    void databaseUrl_data();
+    void databaseUrl();
+    void options();
+    void splitUpload();
+    void uploadedRecord_data();
+    void uploadedRecord();
+    void contentKey();
+    void tableText();
+    void replyFieldKeepsFourFields_data();
+    void replyFieldKeepsFourFields();
+    void completedPage();
+    void homePageEscapes();
+};
+
+void TstServerText::percentDecode_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("plusIsSpace");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("plain") << QByteArray("Training") << false << true << QByteArray("Training");
+    QTest::newRow("space") << QByteArray("Reverse%20Training") << false << true << QByteArray("Reverse Training");
+    QTest::newRow("utf-8") << QByteArray("Zo%C3%AB") << false << true << QByteArray("Zo\xc3\xab");
+    QTest::newRow("lower-case hex") << QByteArray("%0d%0a") << false << true << QByteArray("\r\n");
+    QTest::newRow("plus in a query") << QByteArray("A+B") << false << true << QByteArray("A+B");
+    QTest::newRow("plus in a form") << QByteArray("A+B") << true << true << QByteArray("A B");
+    QTest::newRow("encoded plus in a form") << QByteArray("A%2BB") << true << true << QByteArray("A+B");
+    QTest::newRow("nul byte") << QByteArray("a%00b") << false << true << QByteArray("a\0b", 3);
+    QTest::newRow("bad digit") << QByteArray("%zz") << false << false << QByteArray();
+    QTest::newRow("cut at the end") << QByteArray("abc%4") << false << false << QByteArray();
+    QTest::newRow("lone percent") << QByteArray("%") << false << false << QByteArray();
+}
+
+void TstServerText::percentDecode()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(bool, plusIsSpace);
+    QFETCH(bool, valid);
+    QFETCH(QByteArray, expected);
+    const std::optional<QByteArray> decoded = PercentDecode(input, plusIsSpace);
+    QCOMPARE(decoded.has_value(), valid);
+    if (valid)
+        QCOMPARE(*decoded, expected);
+}
+
+void TstServerText::parseQuery()
+{
+    const std::optional<FormFields> fields =
+        ParseQuery("user=Zo%C3%AB%20%26%20Co&gamemode=Reverse%20Training&&flag");
+    QVERIFY(fields);
+    QCOMPARE(FieldValue(*fields, QStringLiteral("user")), QStringLiteral("Zoë & Co"));
+    QCOMPARE(FieldValue(*fields, QStringLiteral("gamemode")), QStringLiteral("Reverse Training"));
+    bool found = false;
+    QCOMPARE(FieldValue(*fields, QStringLiteral("flag"), &found), QString());
+    QVERIFY(found);
+    FieldValue(*fields, QStringLiteral("missing"), &found);
+    QVERIFY(!found);
+    QVERIFY(!ParseQuery("gamemode=Training&user=%G1"));
+    QVERIFY(ParseQuery("")->isEmpty());
+}
+
+void TstServerText::formField()
+{
+    bool found = false;
+    std::optional<QByteArray> value =
+        FormFieldBytes("other=1&uploaddata=AB%0D%0ANEXTFILE+x&submitbutton=Upload", "uploaddata", &found);
+    QVERIFY(value && found);
+    QCOMPARE(*value, QByteArray("AB\r\nNEXTFILE x"));
+    value = FormFieldBytes("submitbutton=Upload", "uploaddata", &found);
+    QVERIFY(value && !found);
+    value = FormFieldBytes("uploaddata=%4", "uploaddata", &found);
+    QVERIFY(!value);
+}
+
+void TstServerText::listenAddress_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::newRow("default") << "127.0.0.1:8765" << true << "127.0.0.1" << 8765;
+    QTest::newRow("any free port") << "localhost:0" << true << "localhost" << 0;
+    QTest::newRow("ipv6") << "[::1]:80" << true << "::1" << 80;
+    QTest::newRow("ipv6 without brackets") << "::1:80" << false << "" << 0;
+    QTest::newRow("no port") << "127.0.0.1" << false << "" << 0;
+    QTest::newRow("port too big") << "127.0.0.1:65536" << false << "" << 0;
+    QTest::newRow("no host") << ":80" << false << "" << 0;
+    QTest::newRow("not a number") << "host:http" << false << "" << 0;
+}
+
+void TstServerText::listenAddress()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QString parsedHost;
+    quint16 parsedPort = 1;
+    QCOMPARE(ParseListenAddress(text, &parsedHost, &parsedPort), valid);
+    if (valid) {
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QCOMPARE(parsedHost, host);
+        QCOMPARE(int(parsedPort), port);
+    }
+}
+
+void TstServerText::databaseUrl_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("environmentPassword");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("default sqlite") << "sqlite:" << "" << true << "sqlite:/data/scores.db" << "";
+    QTest::newRow("sqlite path") << "sqlite:/tmp/x.db" << "" << true << "sqlite:/tmp/x.db" << "";
+    QTest::newRow("sqlite url form") << "sqlite:///tmp/x.db" << "" << true << "sqlite:/tmp/x.db" << "";
+    QTest::newRow("postgresql") << "postgresql://quintara:s%40cret@db.example:6543/scores" << ""
+                                << true << "postgresql://quintara@db.example:6543/scores" << "s@cret";
+    QTest::newRow("password from PGPASSWORD") << "postgres://u@localhost/scores" << "envpw" << true
+                                              << "postgresql://u@localhost:5432/scores" << "envpw";
+    QTest::newRow("url password wins") << "postgresql://u:urlpw@h/d" << "envpw" << true
+                                       << "postgresql://u@h:5432/d" << "urlpw";
+    QTest::newRow("no database name") << "postgresql://u:pw@h:5432/" << "" << false << "" << "";
+    QTest::newRow("unknown kind") << "mysql://u:pw@h/d" << "" << false << "" << "";
+}
+
+void TstServerText::databaseUrl()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, environmentPassword);
+    QFETCH(bool, valid);
+    QString error;
+    const std::optional<DatabaseUrl> parsed =
+        DatabaseUrl::parse(url, QStringLiteral("/data/scores.db"), environmentPassword, &error);
+    QCOMPARE(parsed.has_value(), valid);
+    if (!valid) {
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!error.contains(QLatin1String("pw")));  // the password is not repeated
+        return;
+    }
+    QFETCH(QString, display);
+    QFETCH(QString, password);
+    QCOMPARE(parsed->displayText(), display);
+    QCOMPARE(parsed->password, password);
+    if (!password.isEmpty())
+        QVERIFY(!parsed->displayText().contains(password));
+}
+
+void TstServerText::options()
+{
+    const QString db = QStringLiteral("/d/scores.db");
+    ParsedOptions parsed = ParseServerOptions({QStringLiteral("quintara-server")}, db, QString());
+    QVERIFY(parsed.options);
+    QCOMPARE(parsed.options->host, QStringLiteral("127.0.0.1"));
+    QCOMPARE(parsed.options->port, quint16(8765));
+    QCOMPARE(parsed.options->database.path, db);
+    QCOMPARE(parsed.options->maxUploadBytes, std::uint64_t(16 * 1024 * 1024));
+    QCOMPARE(parsed.options->readSeconds, 10);
+
+    parsed = ParseServerOptions({QStringLiteral("s"), QStringLiteral("--listen"), QStringLiteral("[::1]:0"),
+                                 QStringLiteral("--max-upload-bytes"), QStringLiteral("1000"),
+                                 QStringLiteral("--read-timeout"), QStringLiteral("2")},
+                                db, QString());
+    QVERIFY(parsed.options);
+    QCOMPARE(parsed.options->host, QStringLiteral("::1"));
+    QCOMPARE(parsed.options->maxUploadBytes, std::uint64_t(1000));
+    QCOMPARE(parsed.options->readSeconds, 2);
+
+    for (const QStringList& bad : {QStringList{QStringLiteral("--max-upload-bytes"), QStringLiteral("0")},
+                                   QStringList{QStringLiteral("--listen"), QStringLiteral("nowhere")},
+                                   QStringList{QStringLiteral("--bogus")},
+                                   QStringList{QStringLiteral("--database"), QStringLiteral("pg://x")},
+                                   QStringList{QStringLiteral("extra")}}) {
+        parsed = ParseServerOptions(QStringList{QStringLiteral("s")} + bad, db, QString());
+        QVERIFY2(!parsed.options, qPrintable(bad.join(' ')));
+        QCOMPARE(parsed.exitCode, 2);
+        QVERIFY(!parsed.error.isEmpty());
+    }
+    parsed = ParseServerOptions({QStringLiteral("s"), QStringLiteral("--help")}, db, QString());
+    QVERIFY(!parsed.options);
+    QCOMPARE(parsed.exitCode, 0);
+    QVERIFY(parsed.output.contains(QLatin1String("--max-upload-bytes")));
+}
+
+void TstServerText::splitUpload()
+{
+    const QByteArray a = Upload::record(QStringLiteral("Training"), QStringLiteral("07-03-2009 14:05:09"),
+                                        QStringLiteral("Anna"), {5, 7});
+    const QByteArray b = Upload::record(QStringLiteral("Training"), QStringLiteral("08-03-2009 10:00:00"),
+                                        QStringLiteral("Bob"), {3});
+    QVERIFY(a.endsWith("\r\n"));
+    // The game's text: A, CR LF, NEXTFILE, CR LF, B, CR LF, NEXTFILE, CR LF.
+    const QByteArray text = Upload::text({a, b});
+    QList<QByteArrayView> records = SplitUpload(text);
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records[0].toByteArray(), a);
+    QCOMPARE(records[1].toByteArray(), b);
+
+    // Line feeds only, and a last record without its separator.
+    QByteArray lf = a;
+    lf.replace("\r\n", "\n");
+    const QByteArray lfText = lf + "\nNEXTFILE\n" + b;
+    records = SplitUpload(lfText);
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records[0].toByteArray(), lf);
+    QCOMPARE(records[1].toByteArray(), b);
+
+    // Two separators in a row make an empty record; a text of line breaks none.
+    records = SplitUpload("NEXTFILE\r\nNEXTFILE\r\n");
+    QCOMPARE(records.size(), 2);
+    QVERIFY(records[0].isEmpty() && records[1].isEmpty());
+    QVERIFY(SplitUpload("").isEmpty());
+    QVERIFY(SplitUpload("\r\n\r\n").isEmpty());
+}
+
+void TstServerText::uploadedRecord_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("gameMode");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QString>("shownName");
+
+    const QString start = QStringLiteral("07-03-2009 14:05:09");
+    const QString name = RecordFormat::fileName(Upload::at(start));
+    const int accepted = int(Outcome::Accepted), rejected = int(Outcome::Rejected),
+              noScore = int(Outcome::NoScore);
+
+    QTest::newRow("training")
+        << Upload::record(QStringLiteral("Training"), start, QStringLiteral("Anna"), {40, 60}) << accepted
+        << "" << "Training" << 100 << "Anna";
+    QTest::newRow("reverse training unfinished")
+        << Upload::record(QStringLiteral("Reverse Training"), start, QStringLiteral("Bo"), {30}, false)
+        << accepted << "" << "Reverse Training" << 30 << "Bo (*)";
+    QTest::newRow("knockout counts answers")
+        << Upload::record(QStringLiteral("Knockout"), start, QStringLiteral("Kim"), {0, 0, 0}) << accepted
+        << "" << "Knockout" << 3 << "Kim";
+    QTest::newRow("stopped in the countdown")
+        << Upload::record(QStringLiteral("Training"), start, QStringLiteral("Anna"), {}, false) << noScore
+        << "" << "Training" << 0 << "Anna (*)";
+    QTest::newRow("empty") << QByteArray() << rejected << "Input past end of file" << "" << 0 << "";
+    QTest::newRow("key-id line only") << KeyIds().at(2).toLatin1() + "\r\n" << rejected
+                                      << "Input past end of file" << "" << 0 << "";
+    QTest::newRow("unknown key") << QByteArray("abcd\r\nef01\r\n") << rejected << "Key not found: abcd"
+                                 << "" << 0 << "";
+    QTest::newRow("not a record name")
+        << Upload::scrambled(QStringList{QStringLiteral("scores.txt")} + Upload::header(name).mid(1)
+                             + QStringList{Upload::addScore(QStringLiteral("07-03-2009 14:05:10"), 5)})
+        << rejected << "Record name not valid: scores.txt" << "" << 0 << "";
+    QTest::newRow("double line")
+        << Upload::scrambled(Upload::header(name)
+                             + QStringList{Upload::addScore(QStringLiteral("07-03-2009 14:05:10"), 5),
+                                           Upload::addScore(QStringLiteral("07-03-2009 14:05:10"), 5)})
+        << rejected << "Double line!" << "" << 0 << "";
+    QTest::newRow("time going back")
+        << Upload::scrambled(Upload::header(name)
+                             + QStringList{Upload::addScore(QStringLiteral("07-03-2009 14:05:10"), 5),
+                                           Upload::addScore(QStringLiteral("07-03-2009 14:05:09"), 6)})
+        << rejected << "Timestamp corrupted!" << "" << 0 << "";
+    QTest::newRow("no user name")
+        << Upload::scrambled(QStringList{name, RecordFormat::timestampLine(Upload::at(start)),
+                                         RecordFormat::gameModeLine(QStringLiteral("Training")),
+                                         Upload::addScore(QStringLiteral("07-03-2009 14:05:10"), 5)})
+        << rejected << "Data missing" << "" << 0 << "";
+    QTest::newRow("short entry")
+        << Upload::scrambled(Upload::header(name) + QStringList{QStringLiteral("ADDSCORE --- 1 --- 2")})
+        << rejected << "Unknown reason" << "" << 0 << "";
+    QTest::newRow("no game mode")
+        << Upload::scrambled(QStringList{name, RecordFormat::userNameLine(QStringLiteral("Anna")),
+                                         RecordFormat::timestampLine(Upload::at(start)),
+                                         Upload::addScore(QStringLiteral("07-03-2009 14:05:10"), 5)})
+        << rejected << "Game mode missing" << "" << 0 << "";
+    QTest::newRow("unknown game mode")
+        << Upload::scrambled(Upload::header(name, QStringLiteral("Marathon"))
+                             + QStringList{Upload::addScore(QStringLiteral("07-03-2009 14:05:10"), 5)})
+        << rejected << "Unknown game mode: Marathon" << "" << 0 << "";
+    QByteArray flipped = Upload::record(QStringLiteral("Training"), start, QStringLiteral("Anna"), {5});
+    flipped[flipped.indexOf("\r\n", 10) + 2] = 'x';  // a non-hex digit in line 2
+    QTest::newRow("damaged line") << flipped << rejected << "Unknown reason" << "" << 0 << "";
+}
+
+void TstServerText::uploadedRecord()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, outcome);
+    QFETCH(QString, reason);
+    const UploadedRecord record = ReadUploadedRecord(content);
+    QCOMPARE(int(record.outcome), outcome);
+    QCOMPARE(record.reason, reason);
+    QCOMPARE(record.contentKey.size(), 64);
+    if (record.outcome == Outcome::Rejected)
+        return;
+    QFETCH(QString, gameMode);
+    QFETCH(int, score);
+    QFETCH(QString, shownName);
+    QCOMPARE(record.gameMode, gameMode);
+    QCOMPARE(record.entry.score, score);
+    QCOMPARE(record.entry.shownName(), shownName);
+    QCOMPARE(record.entry.fileName, QStringLiteral("07032009140509.ats"));
+    QCOMPARE(record.entry.date, QStringLiteral("07-03-2009 14:05:09"));
+    QCOMPARE(record.dateSeconds, TimestampToSeconds(record.entry.date));
+    QVERIFY(record.dateSeconds.has_value());
+}
+
+void TstServerText::contentKey()
+{
+    const QByteArray a = Upload::record(QStringLiteral("Training"), QStringLiteral("07-03-2009 14:05:09"),
+                                        QStringLiteral("Anna"), {5});
+    QByteArray lf = a;
+    lf.replace("\r\n", "\n");
+    QCOMPARE(RecordContentKey(lf), RecordContentKey(a));
+    QCOMPARE(RecordContentKey(a + "\r\n"), RecordContentKey(a));
+    const QByteArray other = Upload::record(QStringLiteral("Training"), QStringLiteral("07-03-2009 14:05:09"),
+                                            QStringLiteral("Anna"), {6});
+    QVERIFY(RecordContentKey(other) != RecordContentKey(a));
+}
+
+namespace {
+
+StoredScore stored(qint64 id, const QString& player, int score, const QString& date, bool finished = true)
+{
+    StoredScore s;
+    s.id = id;
+    s.gameMode = QStringLiteral("Training");
+    s.entry.playerName = player;
+    s.entry.score = score;
+    s.entry.date = date;
+    s.entry.finished = finished;
+    s.entry.fileName = QStringLiteral("01012009000000.ats");
+    s.dateSeconds = TimestampToSeconds(date);
+    return s;
+}
+
+} // namespace
+
+void TstServerText::tableText()
+{
+    QList<StoredScore> scores{
+        stored(1, QStringLiteral("Anna"), 50, QStringLiteral("09-03-2009 10:00:00")),
+        stored(2, QStringLiteral("Bob"), 50, QStringLiteral("08-03-2009 10:00:00")),
+        stored(3, QStringLiteral("Carl"), 80, QStringLiteral("10-03-2009 10:00:00"), false),
+        stored(4, QStringLiteral("Anna"), 20, QStringLiteral("01-01-2010 00:00:00")),
+        stored(5, QStringLiteral("Dora"), 50, QStringLiteral("not a date")),
+    };
+    std::sort(scores.begin(), scores.end(), ComesBeforeByDate);
+    const auto table = BuildTableSnapshot(QStringLiteral("Training"), scores);
+    // Best first; equal scores by date, a record without a real date after them.
+    QCOMPARE(QString::fromStdString(*table->allScoresText),
+             QStringLiteral("LOADED\n"
+                            "1 --- 80 --- Carl (*) --- 10-03-2009 10:00:00\n"
+                            "2 --- 50 --- Bob --- 08-03-2009 10:00:00\n"
+                            "3 --- 50 --- Anna --- 09-03-2009 10:00:00\n"
+                            "4 --- 50 --- Dora --- not a date\n"
+                            "5 --- 20 --- Anna --- 01-01-2010 00:00:00\n"));
+    QVERIFY(table->allScoresGzip->size() > 18);
+    QCOMPARE(uchar(table->allScoresGzip->at(0)), uchar(0x1f));
+    QCOMPARE(uchar(table->allScoresGzip->at(1)), uchar(0x8b));
+
+    QCOMPARE(QString::fromStdString(MyScoresText(*table, QStringLiteral("Anna"))),
+             QStringLiteral("LOADED\n"
+                            "3 --- 50 --- 50 - 09-03-2009 10:00:00 --- 09-03-2009 10:00:00\n"
+                            "5 --- 20 --- 20 - 01-01-2010 00:00:00 --- 01-01-2010 00:00:00\n"));
+    // The unfinished mark is not part of the player's name.
+    QCOMPARE(QString::fromStdString(MyScoresText(*table, QStringLiteral("Carl"))).count('\n'), 2);
+    QCOMPARE(QString::fromStdString(MyScoresText(*table, QStringLiteral("anna"))), QStringLiteral("LOADED\n"));
+    QCOMPARE(QString::fromStdString(*EmptyTableSnapshot(QStringLiteral("x"))->allScoresText),
+             QStringLiteral("LOADED\n"));
+}
+
+void TstServerText::replyFieldKeepsFourFields_data()
+{
+    QTest::addColumn<QString>("player");
+    QTest::newRow("starts with the separator's hyphens") << "--- x";
+    QTest::newRow("ends with them") << "x ---";
+    QTest::newRow("only hyphens") << "---";
+    QTest::newRow("long run") << "a ------- b";
+    QTest::newRow("line break") << "two\nlines\r";
+    QTest::newRow("empty") << "";
+}
+
+void TstServerText::replyFieldKeepsFourFields()
+{
+    QFETCH(QString, player);
+    const auto table = BuildTableSnapshot(
+        QStringLiteral("Training"), {stored(1, player, 9, QStringLiteral("08-03-2009 10:00:00"))});
+    const QStringList lines = QString::fromStdString(*table->allScoresText).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 3);  // "LOADED", the row, and the empty rest after the last line feed
+    QCOMPARE(lines[1].split(QStringLiteral(" --- ")).size(), 4);
+    const QStringList own =
+        QString::fromStdString(MyScoresText(*table, player)).split(QLatin1Char('\n'));
+    QCOMPARE(own.size(), 3);
+    QCOMPARE(own[1].split(QStringLiteral(" --- ")).size(), 4);
+}
+
+void TstServerText::completedPage()
+{
+    UploadSummary summary;
+    summary.received = 3;
+    summary.stored = 1;
+    summary.known = 1;
+    summary.rejected = 1;
+    summary.rejections = {QStringLiteral("Record 3: Key not found: <b>")};
+    const QString page = QString::fromStdString(UploadCompletedPage(summary));
+    QVERIFY(page.contains(QLatin1String("<title>Quintara Upload Completed</title>")));
+    // What the game reads: the body's HTML up to "ENDOFSTATS", lines at "<br>".
+    const qsizetype body = page.indexOf(QLatin1String("<body>")) + 6;
+    const QString message = page.mid(body, page.indexOf(QLatin1String("ENDOFSTATS")) - body);
+    QCOMPARE(message.split(QLatin1String("<br>")),
+             QStringList({"Records received: 3", "New scores stored: 1", "Already known: 1",
+                          "Without a score (not listed): 0", "Rejected: 1",
+                          "Record 3: Key not found: &lt;b&gt;"}));
+
+    summary.rejections.clear();
+    for (int i = 0; i < 15; ++i)
+        summary.rejections.append(QStringLiteral("Record %1: Double line!").arg(i + 1));
+    const QList<QString> lines = SummaryLines(summary);
+    QCOMPARE(lines.size(), 5 + 10 + 1);
+    QCOMPARE(lines.last(), QStringLiteral("... and 5 more rejected"));
+}
+
+void TstServerText::homePageEscapes()
+{
+    const auto table = BuildTableSnapshot(
+        QStringLiteral("Training"),
+        {stored(1, QStringLiteral("<script>alert('x')</script>&"), 9, QStringLiteral("08-03-2009 10:00:00"))});
+    const QString page = QString::fromStdString(
+        HomePage({table, EmptyTableSnapshot(QStringLiteral("Knockout"))}));
+    QVERIFY(!page.contains(QLatin1String("<script>")));
+    QVERIFY(page.contains(QLatin1String("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;&amp;")));
+    QVERIFY(page.contains(QLatin1String("<h2>Knockout</h2>")));
+    QCOMPARE(HtmlEscape(QStringLiteral("a\"b")), QStringLiteral("a&quot;b"));
+}
+
+QTEST_GUILESS_MAIN(TstServerText)
+#include "tst_server_text.moc"
