@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <filesystem>
 #include <system_error>
@@ -29,18 +30,29 @@ QString makeFolder(const QString& path)
     return {};
 }
 
-// Opening a FIFO or socket for writing can block for ever; refuse them.
-bool wouldBlockOnOpen(const QString& path)
+// Only a regular file may be replaced by a new record: a pipe or socket
+// would block, and the record is written beside its path and renamed over it,
+// which must never land on whatever a link points to (a device, say).
+QString notARecordFile(const QString& path)
 {
 #ifdef Q_OS_UNIX
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return false;
-    return S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode);
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))
+        return QStringLiteral("a pipe or socket has that name");
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("a link has that name");
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("a directory has that name");
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("something that is not a regular file has that name");
 #else
-    Q_UNUSED(path);
-    return false;
+    const QFileInfo info(path);
+    if (info.exists() && (info.isSymLink() || !info.isFile()))
+        return QStringLiteral("something that is not a regular file has that name");
 #endif
+    return {};
 }
 
 // Appends one scrambled line and CR LF in a single write, then flushes: the
@@ -91,32 +103,42 @@ bool RecordWriter::open(const QString& dataRoot, const Header& header, int passP
         return false;
     }
 
-    if (wouldBlockOnOpen(path)) {
-        m_error = QStringLiteral("Cannot create the record \"%1\": a pipe or socket has that name")
-                      .arg(QDir::toNativeSeparators(path));
-        return false;
-    }
-
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (const QString why = notARecordFile(path); !why.isEmpty()) {
         m_error = QStringLiteral("Cannot create the record \"%1\": %2")
-                      .arg(QDir::toNativeSeparators(path), m_file.errorString());
+                      .arg(QDir::toNativeSeparators(path), why);
         return false;
     }
-    m_passPhrase = PassPhrase(passPhraseNumber);
 
+    m_passPhrase = PassPhrase(passPhraseNumber);
     const QString lines[] = {
-        KeyIds().at(passPhraseNumber),
-        name,
-        RecordFormat::userNameLine(header.playerName),
-        RecordFormat::timestampLine(now),
-        RecordFormat::gameModeLine(header.gameMode),
-        RecordFormat::difficultyLine(header.difficulty),
+        KeyIds().at(passPhraseNumber), // already the scrambled key-id text
+        ScrambleLine(name, m_passPhrase),
+        ScrambleLine(RecordFormat::userNameLine(header.playerName), m_passPhrase),
+        ScrambleLine(RecordFormat::timestampLine(now), m_passPhrase),
+        ScrambleLine(RecordFormat::gameModeLine(header.gameMode), m_passPhrase),
+        ScrambleLine(RecordFormat::difficultyLine(header.difficulty), m_passPhrase),
     };
-    // The key-id line is already the scrambled key-id text.
-    m_error = appendLine(m_file, lines[0]);
-    for (int i = 1; i < 6 && m_error.isEmpty(); ++i)
-        m_error = appendLine(m_file, ScrambleLine(lines[i], m_passPhrase));
-    return m_error.isEmpty();
+    QByteArray headerBytes;
+    for (const QString& line : lines)
+        headerBytes += line.toLatin1() + "\r\n";
+
+    // The header appears whole or not at all: written beside the record and
+    // renamed over it, so a game killed while it starts leaves no half header.
+    QSaveFile headerFile(path);
+    if (!headerFile.open(QIODevice::WriteOnly) || headerFile.write(headerBytes) != headerBytes.size()
+        || !headerFile.commit()) {
+        m_error = QStringLiteral("Cannot create the record \"%1\": %2")
+                      .arg(QDir::toNativeSeparators(path), headerFile.errorString());
+        m_passPhrase.clear();
+        return false;
+    }
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        m_error = QStringLiteral("Cannot write to the record \"%1\": %2")
+                      .arg(QDir::toNativeSeparators(path), m_file.errorString());
+        m_passPhrase.clear();
+        return false;
+    }
+    return true;
 }
 
 bool RecordWriter::writeLine(const QString& plainLine)

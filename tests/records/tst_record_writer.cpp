@@ -277,7 +277,7 @@ void TestRecordWriter::failuresAreReported_data()
     QTest::newRow("record name taken by a folder") << "name-is-folder" << "directory";
 #ifdef Q_OS_UNIX
     QTest::newRow("record name is a pipe") << "name-is-pipe" << "pipe";
-    QTest::newRow("disk full") << "disk-full" << "No space left on device";
+    QTest::newRow("record name is a link to a device") << "name-is-device-link" << "link";
 #endif
 }
 
@@ -321,7 +321,7 @@ void TestRecordWriter::failuresAreReported()
         expectedPath = modeFolder + "/" + name;
         QCOMPARE(::mkfifo(QFile::encodeName(expectedPath).constData(), 0600), 0);
 #endif
-    } else if (setup == "disk-full") {
+    } else if (setup == "name-is-device-link") {
         if (!QFileInfo::exists("/dev/full"))
             QSKIP("no /dev/full here");
         QVERIFY(QDir().mkpath(modeFolder));
@@ -339,6 +339,9 @@ void TestRecordWriter::failuresAreReported()
     // Later entries of the game fail quietly, keeping the reason.
     QVERIFY(!writer.writeLine(childLine(1)));
     QVERIFY(!writer.errorString().isEmpty());
+
+    if (setup == "name-is-device-link")
+        QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile()); // the device is untouched
 
     if (setup.startsWith("read-only"))
         QFile::setPermissions(setup == "read-only-root" ? root : modeFolder,
