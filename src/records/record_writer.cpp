@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -62,11 +64,23 @@ QString notARecordFile(const QString& path)
 QString appendLine(QFile& file, const QString& scrambledLine)
 {
     const QByteArray bytes = scrambledLine.toLatin1() + "\r\n";
+    const qint64 whole = file.size(); // every line so far is complete
+    errno = 0;
     if (file.write(bytes) == bytes.size() && file.flush())
         return {};
+    // A failed flush can leave Qt's own text at "Unknown error"; the system's
+    // reason (a full disk, say) is what the player needs to read.
+    const int systemError = errno;
+    QString why = file.errorString();
+    if (systemError != 0 && (file.error() == QFileDevice::NoError || why == QLatin1String("Unknown error")))
+        why = QString::fromLocal8Bit(std::strerror(systemError));
     const QString reason = QStringLiteral("Cannot write to the record \"%1\": %2")
-                               .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+                               .arg(QDir::toNativeSeparators(file.fileName()), why);
+    // A disk that filled up mid-line leaves part of it: cut it off, so the
+    // record ends with its last whole line.
     file.close();
+    if (QFileInfo(file.fileName()).size() > whole)
+        QFile::resize(file.fileName(), whole);
     return reason;
 }
 

@@ -1,0 +1,225 @@
+// Records survive what can happen to a game: the process killed at any
+// moment, a data folder that cannot be written, a disk that fills up.
+#include "support/engine_fixture.h"
+
+#include "scores_local/record_reader.h"
+#include "scores_local/score_scan.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <csignal>
+#include <sys/mount.h>
+#include <unistd.h>
+
+using namespace BassLayout;
+
+namespace {
+
+// Plays Training games one after another as fast as the engine allows, each
+// with its own file name, until it is killed.
+int playForever(const QString& dataRoot)
+{
+    EngineFixture f;
+    f.e().setDataRoot(dataRoot);
+    for (;;) {
+        f.wallClock.time = f.wallClock.time.addSecs(1);
+        f.e().Command1_Click();
+        f.ticks(100);
+        while (!f.e().startEnabled()) {
+            // A second apart: two equal answers in one second read as a doubled line.
+            f.clock.advanceSeconds(0.7);
+            f.wallClock.time = f.wallClock.time.addSecs(1);
+            f.e().Button_Click(buttonsNamed(f.e().AskedName()).value(0, 29));
+            f.ticks(1);
+        }
+    }
+}
+
+void playOneGame(EngineFixture& f)
+{
+    f.random.queue.append(0.5f);
+    f.e().Command1_Click();
+    f.ticks(100);
+    while (!f.e().startEnabled()) {
+        f.clock.advanceSeconds(1.0);
+        f.e().Button_Click(buttonsNamed(f.e().AskedName()).value(0, 29));
+        f.ticks(1);
+    }
+}
+
+} // namespace
+
+class TestRecordFaults : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void killedGameLeavesReadableRecords()
+    {
+        QRandomGenerator random(20261213);
+        int finished = 0, unfinished = 0, headerOnly = 0;
+        for (int run = 0; run < 12; ++run) {
+            QTemporaryDir root;
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--play-forever"), root.path()});
+            QVERIFY(child.waitForStarted());
+            QTest::qSleep(30 + random.bounded(250));
+            ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+            QVERIFY(child.waitForFinished());
+
+            const QString folder = QDir(root.path()).filePath(QStringLiteral("Training"));
+            const QStringList files = RecordFiles(folder);
+            QVERIFY2(!files.isEmpty(), "the child wrote nothing before it was killed");
+            for (const QString& name : files) {
+                const RecordVerdict verdict = ReadRecord(folder, name, QStringLiteral("Training"));
+                QVERIFY2(verdict.outcome != RecordVerdict::Outcome::Corrupted,
+                         qPrintable(name + QStringLiteral(": ") + verdict.reason));
+                if (verdict.outcome == RecordVerdict::Outcome::NoScore)
+                    ++headerOnly;
+                else if (verdict.entry.finished)
+                    ++finished;
+                else
+                    ++unfinished;
+            }
+        }
+        qInfo("records after kills: %d finished, %d unfinished (*), %d header only", finished,
+              unfinished, headerOnly);
+        QVERIFY(finished > 0);
+    }
+
+    void unwritableDataFolderPlaysOnAndKeepsEarlierRecords()
+    {
+        EngineFixture f;
+        playOneGame(f);
+        const QString first = f.e().recordPath();
+        const QByteArray before = [&] {
+            QFile file(first);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        QVERIFY(!before.isEmpty());
+
+        // The mode folder taken away and replaced by a plain file: nothing can
+        // be created there, even by root.
+        const QString folder = QDir(f.dataRoot.path()).filePath(QStringLiteral("Knockout"));
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        f.e().GameMode_Click(GameEngine::Knockout);
+        f.wallClock.time = f.wallClock.time.addSecs(60);
+        f.e().Command1_Click();
+        QVERIFY(f.e().logText().startsWith(QStringLiteral("PREPARE TO START! (not recorded: ")));
+        f.ticks(100);
+        QCOMPARE(f.e().logText(), QStringLiteral("START!"));
+        f.ticks(100);
+        QVERIFY(f.e().startEnabled());
+        QCOMPARE(f.e().logText(), QStringLiteral("Game Over, you played 0 rounds."));
+
+        QFile file(first);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
+    void fullDiskPlaysOnAndKeepsEarlierRecords()
+    {
+        QTemporaryDir mountPoint;
+        const QByteArray target = QFile::encodeName(mountPoint.path());
+        if (::geteuid() != 0
+            || ::mount("quintara-test", target.constData(), "tmpfs", 0, "size=96k") != 0)
+            QSKIP("mounting a small tmpfs needs root");
+        struct Unmount {
+            QByteArray path;
+            ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+        } unmount{target};
+
+        EngineFixture f;
+        f.e().setDataRoot(mountPoint.path());
+        playOneGame(f);
+        const QString first = f.e().recordPath();
+        QFile firstFile(first);
+        QVERIFY(firstFile.open(QIODevice::ReadOnly));
+        const QByteArray before = firstFile.readAll();
+        firstFile.close();
+
+        // Fill what is left of the disk.
+        QFile filler(QDir(mountPoint.path()).filePath(QStringLiteral("filler")));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+
+        f.wallClock.time = f.wallClock.time.addSecs(60);
+        playOneGame(f); // cannot be recorded: the game still runs to its end
+        QVERIFY(f.e().startEnabled());
+        QVERIFY(f.e().logText().startsWith(QStringLiteral("TOTAL SCORE: ")));
+
+        QVERIFY(firstFile.open(QIODevice::ReadOnly));
+        QCOMPARE(firstFile.readAll(), before);
+        const RecordVerdict verdict = ReadRecord(QFileInfo(first).absolutePath(),
+                                                 QFileInfo(first).fileName(), QStringLiteral("Training"));
+        QVERIFY(verdict.accepted());
+    }
+
+    void diskFillingUpMidGameToldOnce()
+    {
+        QTemporaryDir mountPoint;
+        const QByteArray target = QFile::encodeName(mountPoint.path());
+        if (::geteuid() != 0
+            || ::mount("quintara-test", target.constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("mounting a small tmpfs needs root");
+        struct Unmount {
+            QByteArray path;
+            ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+        } unmount{target};
+
+        EngineFixture f;
+        f.e().setDataRoot(mountPoint.path());
+        f.random.queue.append(0.5f);
+        f.e().Command1_Click();
+        QVERIFY(f.e().recording());
+        // Fill the disk after the header.
+        QFile filler(QDir(mountPoint.path()).filePath(QStringLiteral("filler")));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+
+        QStringList told;
+        connect(&f.e(), &GameEngine::changed, this, [&] {
+            if (f.e().logText().startsWith(QStringLiteral("This game is not being recorded"))
+                && (told.isEmpty() || told.last() != f.e().logText()))
+                told << f.e().logText();
+        });
+        f.ticks(100);
+        while (!f.e().startEnabled()) {
+            f.clock.advanceSeconds(1.0);
+            f.e().Button_Click(buttonsNamed(f.e().AskedName()).value(0, 29));
+            f.ticks(1);
+        }
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(QStringLiteral("No space left on device")), qPrintable(told.first()));
+        QVERIFY(!f.e().recording());
+        // The lines before the failure are whole: an unfinished game.
+        const RecordVerdict verdict = ReadRecord(QFileInfo(f.e().recordPath()).absolutePath(),
+                                                 QFileInfo(f.e().recordPath()).fileName(),
+                                                 QStringLiteral("Training"));
+        QVERIFY2(verdict.outcome != RecordVerdict::Outcome::Corrupted, qPrintable(verdict.reason));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--play-forever") == 0)
+        return playForever(QString::fromLocal8Bit(argv[2]));
+    TestRecordFaults test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_record_faults.moc"
