@@ -67,9 +67,28 @@ std::optional<FormFields> ParseQuery(QByteArrayView query)
     return fields;
 }
 
+namespace {
+
+// Every '%' is followed by two hex digits.
+bool escapesWellFormed(QByteArrayView text)
+{
+    qsizetype at = text.indexOf('%');
+    while (at >= 0) {
+        if (at + 2 >= text.size() || hexDigit(text[at + 1]) < 0 || hexDigit(text[at + 2]) < 0)
+            return false;
+        at = text.indexOf('%', at + 3);
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<QByteArray> FormFieldBytes(QByteArrayView body, QByteArrayView name, bool* found)
 {
     *found = false;
+    // A malformed body is refused whole, whichever field is broken.
+    if (!escapesWellFormed(body))
+        return std::nullopt;
     qsizetype from = 0;
     while (from <= body.size()) {
         qsizetype end = body.indexOf('&', from);

@@ -22,9 +22,9 @@ using FormFields = QList<std::pair<QString, QString>>;
 std::optional<FormFields> ParseQuery(QByteArrayView query);
 
 // The value of the first field named `name` of an
-// application/x-www-form-urlencoded body, as decoded bytes; nothing when the
-// body is malformed, an empty optional value when the field is absent is told
-// apart by `found`.
+// application/x-www-form-urlencoded body, as decoded bytes. Nothing when any
+// escape of the body is malformed; `found` tells an absent field from an
+// empty one.
 std::optional<QByteArray> FormFieldBytes(QByteArrayView body, QByteArrayView name, bool* found);
 
 // The first value named `name`, or an empty string.

@@ -276,6 +276,8 @@ int RunServer(const ServerOptions& options)
     io.restart();
 
     using namespace std::chrono;
+    // The bound address (port 0 picks one) is told once the server listens.
+    restinio::asio_ns::ip::tcp::endpoint bound;
     restinio::server_settings_t<Traits> settings;
     settings.address(options.host.toStdString())
         .port(options.port)
@@ -290,13 +292,8 @@ int RunServer(const ServerOptions& options)
                                       .max_field_value_size(8192)
                                       .max_field_count(100)
                                       .max_body_size(options.maxUploadBytes))
-        .acceptor_post_bind_hook([](restinio::asio_ns::ip::tcp::acceptor& acceptor) {
-            const auto endpoint = acceptor.local_endpoint();
-            const std::string address = endpoint.address().to_string();
-            const bool v6 = endpoint.address().is_v6();
-            std::printf("quintara-server listening on http://%s%s%s:%u\n", v6 ? "[" : "", address.c_str(),
-                        v6 ? "]" : "", unsigned(endpoint.port()));
-            std::fflush(stdout);
+        .acceptor_post_bind_hook([&bound](restinio::asio_ns::ip::tcp::acceptor& acceptor) {
+            bound = acceptor.local_endpoint();
         });
     settings.max_parallel_connections(std::size_t(options.maxConnections));
 
@@ -310,7 +307,15 @@ int RunServer(const ServerOptions& options)
         qInfo().noquote() << "stopping";
         server.close_async([&io] { io.stop(); }, [&io](std::exception_ptr) { io.stop(); });
     });
-    server.open_async([] {},
+    server.open_async(
+        [&bound] {
+            const std::string address = bound.address().to_string();
+            const bool v6 = bound.address().is_v6();
+            std::printf("quintara-server listening on http://%s%s%s:%u\n", v6 ? "[" : "", address.c_str(),
+                        v6 ? "]" : "", unsigned(bound.port()));
+            std::fflush(stdout);
+            qInfo().noquote() << "listening on" << QString::fromStdString(address) << bound.port();
+        },
                       [&](std::exception_ptr failure) {
                           try {
                               std::rethrow_exception(failure);

@@ -98,6 +98,8 @@ void TstServerText::formField()
     QVERIFY(value && !found);
     value = FormFieldBytes("uploaddata=%4", "uploaddata", &found);
     QVERIFY(!value);
+    value = FormFieldBytes("uploaddata=ok&submitbutton=%G0", "uploaddata", &found);
+    QVERIFY(!value);
 }
 
 void TstServerText::listenAddress_data()
