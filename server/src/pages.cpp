@@ -99,24 +99,24 @@ std::string HomePage(const QList<std::shared_ptr<const TableSnapshot>>& tables)
     for (const auto& table : tables) {
         const QString mode = HtmlEscape(table->gameMode);
         page += "<h2>" + utf8(mode) + "</h2><p>Total Entries: "
-            + std::to_string(table->rows.size()) + "</p>";
-        if (table->rows.isEmpty()) {
+            + std::to_string(table->size()) + "</p>";
+        if (table->size() == 0) {
             page += "<p>No scores yet.</p>";
             continue;
         }
         page += "<table><tr><th>Rank</th><th>Score</th><th>Player</th><th>Date</th></tr>";
         bool unfinished = false;
-        for (qsizetype i = 0; i < table->rows.size() && i < HomePageRows; ++i) {
-            const TableSnapshot::Row& row = table->rows[i];
-            unfinished = unfinished || row.shownName != row.player;
-            page += "<tr><td>" + std::to_string(i + 1) + "</td><td>" + std::to_string(row.score)
-                + "</td><td>" + utf8(HtmlEscape(row.shownName)) + "</td><td>"
-                + utf8(HtmlEscape(row.date)) + "</td></tr>";
+        for (qsizetype i = 0; i < table->size() && i < HomePageRows; ++i) {
+            const ScoreEntry& entry = table->entry(i);
+            unfinished = unfinished || !entry.finished;
+            page += "<tr><td>" + std::to_string(i + 1) + "</td><td>" + std::to_string(entry.score)
+                + "</td><td>" + utf8(HtmlEscape(entry.shownName())) + "</td><td>"
+                + utf8(HtmlEscape(entry.date)) + "</td></tr>";
         }
         page += "</table>";
-        if (table->rows.size() > HomePageRows)
+        if (table->size() > HomePageRows)
             page += "<p>The best " + std::to_string(HomePageRows) + " of "
-                + std::to_string(table->rows.size()) + " are shown.</p>";
+                + std::to_string(table->size()) + " are shown.</p>";
         if (unfinished)
             page += "<p>(*) = This game was not finished.</p>";
     }

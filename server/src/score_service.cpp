@@ -78,6 +78,8 @@ bool ScoreService::loadMode(const QString& gameMode, QString* error)
     if (!scores)
         return false;
     std::sort(scores->begin(), scores->end(), ComesBeforeByDate);
+    for (StoredScore& score : *scores)
+        PrepareReplyLine(score);
     ScoreStore::ModeState state;
     state.count = scores->size();
     for (const StoredScore& score : *scores)
@@ -134,8 +136,10 @@ void ScoreService::run(std::promise<QString>* started)
             finished.append({std::move(job.done), processUpload(job, &changedModes)});
         jobs.clear();  // lets go of the request bodies
         if (!changedModes.isEmpty()) {
-            for (const QString& mode : std::as_const(changedModes))
+            for (const QString& mode : std::as_const(changedModes)) {
+                mergeArrived(mode);
                 m_tables[mode] = BuildTableSnapshot(mode, m_scores[mode]);
+            }
             publishTables();
         }
         for (Finished& done : finished)
@@ -146,6 +150,16 @@ void ScoreService::run(std::promise<QString>* started)
         }
     }
     m_store.reset();
+}
+
+void ScoreService::mergeArrived(const QString& gameMode)
+{
+    QList<StoredScore> arrived = m_arrived.take(gameMode);
+    std::sort(arrived.begin(), arrived.end(), ComesBeforeByDate);
+    QList<StoredScore>& scores = m_scores[gameMode];
+    const qsizetype middle = scores.size();
+    scores.append(std::move(arrived));
+    std::inplace_merge(scores.begin(), scores.begin() + middle, scores.end(), ComesBeforeByDate);
 }
 
 void ScoreService::refreshFromStore()
@@ -198,7 +212,7 @@ UploadResult ScoreService::processUpload(const UploadJob& job, QList<QString>* c
             break;
         case UploadedRecord::Outcome::Accepted:
             newScores.append({std::move(record.contentKey), std::move(record.gameMode),
-                              std::move(record.entry), record.dateSeconds, std::move(record.content)});
+                              std::move(record.entry), record.dateSeconds});
             break;
         }
     }
@@ -220,15 +234,14 @@ UploadResult ScoreService::processUpload(const UploadJob& job, QList<QString>* c
             }
             ++summary.stored;
             ScoreStore::NewScore& score = newScores[i];
-            StoredScore stored{id, score.gameMode, std::move(score.entry), score.dateSeconds};
-            QList<StoredScore>& list = m_scores[stored.gameMode];
-            list.insert(std::upper_bound(list.begin(), list.end(), stored, ComesBeforeByDate) - list.begin(),
-                        stored);
+            StoredScore stored{id, score.gameMode, std::move(score.entry), score.dateSeconds, {}};
+            PrepareReplyLine(stored);
             ScoreStore::ModeState& known = m_known[stored.gameMode];
             ++known.count;
             known.maxId = std::max(known.maxId, id);
             if (!changedModes->contains(stored.gameMode))
                 changedModes->append(stored.gameMode);
+            m_arrived[stored.gameMode].append(std::move(stored));
         }
     }
     qInfo().noquote() << QStringLiteral("upload from %1: received %2, stored %3, already known %4, "

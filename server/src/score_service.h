@@ -82,6 +82,8 @@ private:
     void publishTables();
     UploadResult processUpload(const UploadJob& job, QList<QString>* changedModes);
     void refreshFromStore();
+    // Puts the scores stored by this batch into their mode's list, in order.
+    void mergeArrived(const QString& gameMode);
 
     std::unique_ptr<ScoreStore> m_store;
     int m_refreshSeconds;
@@ -89,6 +91,7 @@ private:
 
     // Writer thread only.
     QHash<QString, QList<StoredScore>> m_scores;  // per mode, in ComesBeforeByDate order
+    QHash<QString, QList<StoredScore>> m_arrived;  // stored by the running batch, not yet merged
     QHash<QString, std::shared_ptr<const TableSnapshot>> m_tables;
     QHash<QString, ScoreStore::ModeState> m_known;
 

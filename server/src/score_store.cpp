@@ -138,7 +138,6 @@ bool SqlScoreStore::migrate(QString* error)
         return rollback();
     const QString idColumn = postgres() ? QStringLiteral("id BIGSERIAL PRIMARY KEY")
                                         : QStringLiteral("id INTEGER PRIMARY KEY AUTOINCREMENT");
-    const QString blob = postgres() ? QStringLiteral("BYTEA") : QStringLiteral("BLOB");
     const QStringList statements{
         QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS scores ("
@@ -151,9 +150,8 @@ bool SqlScoreStore::migrate(QString* error)
                        "stamp_seconds BIGINT, "
                        "score INTEGER NOT NULL, "
                        "finished INTEGER NOT NULL, "
-                       "uploaded_at BIGINT NOT NULL, "
-                       "content %2 NOT NULL)")
-            .arg(idColumn, blob),
+                       "uploaded_at BIGINT NOT NULL)")
+            .arg(idColumn),
         QStringLiteral("CREATE INDEX IF NOT EXISTS scores_by_mode ON scores (game_mode, id)"),
     };
     for (const QString& statement : statements) {
@@ -250,7 +248,7 @@ std::optional<QList<qint64>> SqlScoreStore::storeScores(const QList<NewScore>& s
         query.setForwardOnly(true);
         if (!query.prepare(QStringLiteral(
                 "INSERT INTO scores (content_key, game_mode, record_name, player, stamp, stamp_seconds, "
-                "score, finished, uploaded_at, content) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                "score, finished, uploaded_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) "
                 "ON CONFLICT (content_key) DO NOTHING RETURNING id"))) {
             fail(query.lastError(), QStringLiteral("cannot prepare the insert"), error);
             database.rollback();
@@ -268,7 +266,6 @@ std::optional<QList<qint64>> SqlScoreStore::storeScores(const QList<NewScore>& s
             query.bindValue(6, score.entry.score);
             query.bindValue(7, score.entry.finished ? 1 : 0);
             query.bindValue(8, now);
-            query.bindValue(9, score.content);
             if (!query.exec()) {
                 fail(query.lastError(), QStringLiteral("cannot store a score"), error);
                 query.finish();

@@ -19,14 +19,15 @@ class ScoreStore
 {
 public:
     // A score to store. The content key decides what is a duplicate: the
-    // same record (same lines) is stored once, whoever uploads it.
+    // same record (same lines) is stored once, whoever uploads it. The
+    // record's own bytes are not kept: the game keeps its record files, and
+    // sending them again stores nothing twice.
     struct NewScore
     {
         QByteArray contentKey;
         QString gameMode;
         ScoreEntry entry;
         std::optional<qint64> dateSeconds;
-        QByteArray content;
     };
 
     struct ModeState

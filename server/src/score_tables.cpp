@@ -50,7 +50,7 @@ void appendText(std::string& out, const QString& text)
 std::string GzipCompress(const std::string& data)
 {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::runtime_error("deflateInit2 failed");
     std::string out;
     out.resize(deflateBound(&stream, uLong(data.size())) + 32);
@@ -67,35 +67,48 @@ std::string GzipCompress(const std::string& data)
     return out;
 }
 
+void PrepareReplyLine(StoredScore& score)
+{
+    std::string tail = Separator;
+    appendText(tail, ReplyField(score.entry.shownName()));
+    tail += Separator;
+    appendText(tail, ReplyField(score.entry.date));
+    tail += '\n';
+    score.replyLineTail = std::move(tail);
+}
+
 std::shared_ptr<const TableSnapshot> BuildTableSnapshot(const QString& gameMode,
                                                         const QList<StoredScore>& scores)
 {
     auto table = std::make_shared<TableSnapshot>();
     table->gameMode = gameMode;
+    table->scores = scores;
 
     QList<ScoreEntry> entries;
     entries.reserve(scores.size());
-    for (const StoredScore& score : scores)
+    size_t textSize = sizeof Loaded;
+    for (const StoredScore& score : scores) {
         entries.append(score.entry);
-    const QList<qsizetype> order = SortTop(entries);
+        textSize += score.replyLineTail.size() + 24;
+    }
+    table->order = SortTop(entries);
 
     std::string text;
-    text.reserve(size_t(order.size()) * 56 + 8);
+    text.reserve(textSize);
     text += Loaded;
-    table->rows.reserve(order.size());
-    for (qsizetype i = 0; i < order.size(); ++i) {
-        const ScoreEntry& entry = entries[order[i]];
-        TableSnapshot::Row row{entry.score, entry.playerName, entry.shownName(), entry.date};
+    for (qsizetype i = 0; i < table->order.size(); ++i) {
+        const StoredScore& score = scores[table->order[i]];
         appendNumber(text, i + 1);
         text += Separator;
-        appendNumber(text, row.score);
-        text += Separator;
-        appendText(text, ReplyField(row.shownName));
-        text += Separator;
-        appendText(text, ReplyField(row.date));
-        text += '\n';
-        table->rowsOfPlayer[row.player].append(int(i));
-        table->rows.append(std::move(row));
+        appendNumber(text, score.entry.score);
+        if (score.replyLineTail.empty()) {
+            StoredScore prepared = score;
+            PrepareReplyLine(prepared);
+            text += prepared.replyLineTail;
+        } else {
+            text += score.replyLineTail;
+        }
+        table->rowsOfPlayer[score.entry.playerName].append(int(i));
     }
     auto plain = std::make_shared<std::string>(std::move(text));
     table->allScoresGzip = std::make_shared<const std::string>(GzipCompress(*plain));
@@ -115,13 +128,13 @@ std::string MyScoresText(const TableSnapshot& table, const QString& player)
     if (found == table.rowsOfPlayer.constEnd())
         return text;
     for (int index : *found) {
-        const TableSnapshot::Row& row = table.rows[index];
-        const QString date = ReplyField(row.date);
+        const ScoreEntry& entry = table.entry(index);
+        const QString date = ReplyField(entry.date);
         appendNumber(text, index + 1);
         text += Separator;
-        appendNumber(text, row.score);
+        appendNumber(text, entry.score);
         text += Separator;
-        appendNumber(text, row.score);
+        appendNumber(text, entry.score);
         text += " - ";
         appendText(text, date);
         text += Separator;

@@ -20,7 +20,12 @@ struct StoredScore
     QString gameMode;
     ScoreEntry entry;       // fileName is the record name
     std::optional<qint64> dateSeconds;  // TIMESTAMP as seconds, when it is a real date
+    // " --- name --- date\n" of its reply line, made once (PrepareReplyLine).
+    std::string replyLineTail;
 };
+
+// Fills `score.replyLineTail`.
+void PrepareReplyLine(StoredScore& score);
 
 // The order the table ranks equal scores in: by date (real dates first,
 // earliest first), then by arrival.
@@ -32,19 +37,16 @@ QString ReplyField(const QString& text);
 
 struct TableSnapshot
 {
-    struct Row
-    {
-        int score = 0;
-        QString player;     // as stored, without the unfinished mark
-        QString shownName;  // with " (*)" for an unfinished game
-        QString date;
-    };
-
     QString gameMode;
-    QList<Row> rows;  // rank order: row i has rank i + 1
-    QHash<QString, QList<int>> rowsOfPlayer;  // player name -> row indices, best first
-    std::shared_ptr<const std::string> allScoresText;  // "LOADED\n" then one line per row
+    QList<StoredScore> scores;  // the mode's scores in ComesBeforeByDate order
+    QList<qsizetype> order;     // rank order: rank k is scores[order[k - 1]]
+    QHash<QString, QList<int>> rowsOfPlayer;  // player name -> rank - 1, best first
+    std::shared_ptr<const std::string> allScoresText;  // "LOADED\n" then one line per rank
     std::shared_ptr<const std::string> allScoresGzip;  // the same, gzip-compressed
+
+    qsizetype size() const { return order.size(); }
+    // The entry of rank `index` + 1.
+    const ScoreEntry& entry(qsizetype index) const { return scores[order[index]].entry; }
 };
 
 // Ranks `scores` (all of one mode, in ComesBeforeByDate order) with SortTop:

@@ -163,12 +163,12 @@ UploadedRecord ReadUploadedRecord(QByteArrayView content)
         return reject(UploadReason::recordNameNotValid(*storedName));
 
     // The mode decides how the record is scored, so find it first.
+    static const QString prefix = QStringLiteral("GAMEMODE") + QLatin1String(RecordFormat::Separator);
     std::optional<QString> mode;
     for (qsizetype i = 2; i < lines.size() && !mode; ++i) {
         const std::optional<QString> plain = DecodeRecordLine(lines[i], passPhrase);
         if (!plain)
             break;  // the reader below rejects the record
-        const QString prefix = QStringLiteral("GAMEMODE") + QLatin1String(RecordFormat::Separator);
         if (plain->startsWith(prefix)) {
             const QString rest = plain->mid(prefix.size());
             const qsizetype cut = rest.indexOf(QLatin1String(RecordFormat::Separator));

@@ -48,7 +48,7 @@ ScoreStore::NewScore newScore(const QString& mode, const QString& started, const
     const UploadedRecord record = ReadUploadedRecord(Upload::record(mode, started, player, points, finished));
     if (record.outcome != UploadedRecord::Outcome::Accepted)
         qFatal("fixture record not accepted: %s", qPrintable(record.reason));
-    return {record.contentKey, record.gameMode, record.entry, record.dateSeconds, record.content};
+    return {record.contentKey, record.gameMode, record.entry, record.dateSeconds};
 }
 
 } // namespace

@@ -497,8 +497,7 @@ void TstServerRoutes::restartKeepsEverything()
     const QByteArray before = get(server->base(), "/app/allhighscores.php?gamemode=Training").body;
     QVERIFY(server->stop());
 
-    START_SERVER(again, QStringLiteral("sqlite"), QStringList{}, nullptr);
-    again.reset();  // a fresh database is not wanted here: start on the same one
+    // Started again on the same database.
     auto restarted = std::make_unique<ServerProcess>();
     QString error;
     QVERIFY2(restarted->start({QStringLiteral("--database"), database}, &error), qPrintable(error));
