@@ -4,6 +4,7 @@
 #include "app/splash_window.h"
 #include "drill/game_engine.h"
 #include "drill/seams.h"
+#include "sound/fluid_synth_output.h"
 
 #include <QApplication>
 #include <QFont>
@@ -42,9 +43,12 @@ int main(int argc, char* argv[])
     SeededRandomSource random;
     SystemWallClock wallClock;
     GameEngine engine(answerClock, random, wallClock);
+    // One synthesizer for the whole run; without an audio device it stays silent.
+    FluidSynthOutput sound(FluidSynthOutput::Sink::Device);
 
     // The main window prepares itself hidden; the splash shows it after two seconds.
     MainWindow window(engine, options);
+    window.setSoundOutput(&sound);
     QObject::connect(&window, &MainWindow::menuEntryClicked, &window,
                      [&](int entry) { openSecondaryWindow(entry, &window, options); });
     auto* splash = new SplashWindow(&window);

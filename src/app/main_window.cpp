@@ -4,6 +4,7 @@
 #include "drill/game_engine.h"
 #include "keyboard/keyboard_button.h"
 #include "keyboard/pointer.h"
+#include "sound/button_sounder.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 
 using namespace BassLayout;
 
@@ -23,6 +25,7 @@ namespace {
 constexpr QSize ClientSize(15270 / TwipsPerPixel, 10485 / TwipsPerPixel);
 const QColor TextColour(0xf4, 0xea, 0xd5);
 const QColor AnsweredColour(0x5c, 0xe6, 0x5c);
+const QString SoundSettingKey = QStringLiteral("sound/enabled");
 
 QFont designFont(const char* family, qreal points, bool bold)
 {
@@ -46,7 +49,8 @@ MainWindow::MainWindow(GameEngine& engine, const AppOptions& options, QWidget* p
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint),
-      m_engine(engine), m_options(options), m_faces(screen() ? screen()->devicePixelRatio() : 1.0)
+      m_engine(engine), m_options(options), m_faces(screen() ? screen()->devicePixelRatio() : 1.0),
+      m_sounder(std::make_unique<ButtonSounder>())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quintara"));
@@ -118,9 +122,15 @@ void MainWindow::buildControls()
         m_difficulty->addItem(text);
     m_tooltips = place(new QCheckBox(QStringLiteral("Display Tooltips"), this), "Check_Tooltips",
                        720, 5085, 2715, 285);
-    QPalette tooltipsPalette = m_tooltips->palette();
-    tooltipsPalette.setColor(QPalette::WindowText, TextColour);
-    m_tooltips->setPalette(tooltipsPalette);
+    // "Sound" shares the row, right of the "Display Tooltips" caption.
+    m_sound = place(new QCheckBox(QStringLiteral("Sound"), this), "Check_Sound",
+                    2520, 5085, 1185, 285);
+    for (QCheckBox* box : {m_tooltips, m_sound}) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::WindowText, TextColour);
+        box->setPalette(palette);
+    }
+    m_sound->setEnabled(false); // until there is something to sound with
 
     m_start = place(new QPushButton(QStringLiteral("Start"), this), "Command1", 5715, 4500, 1050, 645);
     m_stop = place(new QPushButton(QStringLiteral("Stop"), this), "Command2", 8145, 4500, 1050, 645);
@@ -147,6 +157,7 @@ void MainWindow::buildControls()
     connect(m_gameMode, &QComboBox::activated, &m_engine, &GameEngine::GameMode_Click);
     connect(m_difficulty, &QComboBox::activated, &m_engine, &GameEngine::CmbDifficulty_Click);
     connect(m_tooltips, &QCheckBox::clicked, &m_engine, &GameEngine::setTooltipsChecked);
+    connect(m_sound, &QCheckBox::clicked, this, &MainWindow::Check_Sound_Click);
     connect(m_start, &QPushButton::clicked, &m_engine, &GameEngine::Command1_Click);
     connect(m_stop, &QPushButton::clicked, &m_engine, &GameEngine::Command2_Click);
     connect(m_hint, &QPushButton::clicked, &m_engine, &GameEngine::CMDHint_Click);
@@ -257,6 +268,23 @@ void MainWindow::connectEngine()
 {
     connect(&m_engine, &GameEngine::changed, this, &MainWindow::refresh);
     connect(&m_engine, &GameEngine::pointerHomeRequested, this, &MainWindow::movePointerHome);
+    connect(&m_engine, &GameEngine::buttonSounded, m_sounder.get(), &ButtonSounder::soundButton);
+    connect(m_sounder.get(), &ButtonSounder::silent, &m_engine, &GameEngine::addNotice);
+}
+
+void MainWindow::setSoundOutput(SoundOutput* output)
+{
+    m_sounder->setOutput(output);
+    const bool on = output && QSettings().value(SoundSettingKey, true).toBool();
+    m_sound->setEnabled(output != nullptr);
+    m_sound->setChecked(on);
+    m_sounder->setEnabled(on);
+}
+
+void MainWindow::Check_Sound_Click(bool checked)
+{
+    m_sounder->setEnabled(checked);
+    QSettings().setValue(SoundSettingKey, checked);
 }
 
 bool MainWindow::movePointerHome()

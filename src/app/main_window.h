@@ -9,7 +9,9 @@
 #include <array>
 #include <memory>
 
+class ButtonSounder;
 class GameEngine;
+class SoundOutput;
 class KeyboardButton;
 class MenuStrip;
 class QCheckBox;
@@ -35,6 +37,12 @@ public:
     // The pointer back on the home button, near its centre.
     bool movePointerHome();
 
+    // Buttons are heard through `output` (not owned; it must outlive the
+    // window) while the "Sound" box is ticked; the box starts as the player
+    // left it. Until an output is given the game is silent and the box off.
+    void setSoundOutput(SoundOutput* output);
+    ButtonSounder& sounder() { return *m_sounder; }
+
 Q_SIGNALS:
     void menuEntryClicked(int index);
 
@@ -54,6 +62,7 @@ private:
     void Button_MouseMove(int index, QPoint twips);
     void IMGBG_MouseMove();
     void setLogText(const QString& text);
+    void Check_Sound_Click(bool checked);
 
     GameEngine& m_engine;
     AppOptions m_options;
@@ -66,6 +75,7 @@ private:
     QComboBox* m_gameMode = nullptr;
     QComboBox* m_difficulty = nullptr;
     QCheckBox* m_tooltips = nullptr;
+    QCheckBox* m_sound = nullptr;
     QLineEdit* m_player = nullptr;
     QPushButton* m_start = nullptr;
     QPushButton* m_stop = nullptr;
@@ -82,4 +92,5 @@ private:
     QPlainTextEdit* m_helpText = nullptr;
     MenuStrip* m_menu = nullptr;
     HelpIndex m_help;
+    std::unique_ptr<ButtonSounder> m_sounder;
 };

@@ -68,6 +68,12 @@ void GameEngine::setTooltipsChecked(bool checked)
     Q_EMIT changed();
 }
 
+void GameEngine::addNotice(const QString& notice)
+{
+    m_logText += QStringLiteral(" (") + notice + QLatin1Char(')');
+    Q_EMIT changed();
+}
+
 void GameEngine::Command1_Click()
 {
     if (!m_startEnabled)
@@ -155,6 +161,7 @@ void GameEngine::Button_Click(int index)
         ButtonClick_Training(index);
     else if (m_gameMode == Knockout)
         ButtonClick_Knockout(index);
+    Q_EMIT buttonSounded(index);
     Q_EMIT changed();
 }
 

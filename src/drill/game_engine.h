@@ -49,6 +49,8 @@ public:
     void GameMode_Click(int position);
     void CmbDifficulty_Click(int position);
     void setTooltipsChecked(bool checked);
+    // A notice for the player, added in brackets to the message line.
+    void addNotice(const QString& notice);
     void Command1_Click();  // Start
     void Command2_Click();  // Stop
     void StopRound();
@@ -105,6 +107,8 @@ Q_SIGNALS:
     void changed();
     // The pointer goes back to the home button after every click and round.
     void pointerHomeRequested();
+    // Button `index` is heard: pressed, answered, or asked by ear.
+    void buttonSounded(int index);
 
 private:
     // Mode routines, called by Start and by every clock tick.

@@ -57,6 +57,7 @@ void GameEngine::Timer_ReverseTraining()
 
     if (m_roundCounter > 0) {
         m_choiceEnabled.fill(true);
+        Q_EMIT buttonSounded(asked); // the question, to be answered by ear
     } else {
         m_logText = QStringLiteral("TOTAL SCORE: ") + Points::shortest(m_totalPoints);
         writeTotalScore(static_cast<qint64>(m_totalPoints));
@@ -75,6 +76,7 @@ void GameEngine::MChoice_Click(int index)
         const auto p = static_cast<qint16>(Points::CalculatePoints(HomeButton, seconds));
         RatePoints(p);
         writeAddScore(m_askedName, index, p);
+        Q_EMIT buttonSounded(buttonsNamed(m_askedName).value(0, HomeButton)); // the answer heard
         m_askedName = QStringLiteral("-");
     }
     m_choiceEnabled.fill(false);
