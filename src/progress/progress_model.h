@@ -23,7 +23,8 @@
 // - Knockout has no times and writes no missed rounds (the name still on
 //   screen when the time runs out is not in the record), so its answers only
 //   add to "asked" and "answered".
-// - A missed round is the entry with index 0 and points 0.
+// - In Training and Reverse Training a missed round is the entry with index 0
+//   and points 0 (a Training answer on button 0 earns far more than 0).
 // - An answer entry that does not fit its mode (an index that is no button,
 //   or a button that does not carry the name, or a name that is on no
 //   button) is left out and counted in ignoredEntries.
@@ -140,10 +141,11 @@ public:
     // first, and the least-squares trend of their scores.
     ScoreSeries scores(int mode, const QString& difficulty) const;
 
-    // Counts one record of `mode` (0..2) read as `content` from a file named
-    // `fileName`; returns whether the check accepted it.
-    bool addRecord(const QByteArray& content, const QString& fileName, int mode);
+    // ReadProgress's two steps per file: count the file, then its content.
     void addRecordFile() { ++m_recordFiles; }
+    // Counts one record of `mode` (0..2) read as `content` from a file named
+    // `fileName` when the record check accepts it; returns whether it did.
+    bool addRecord(const QByteArray& content, const QString& fileName, int mode);
 
 private:
     struct Tally

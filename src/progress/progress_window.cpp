@@ -397,7 +397,6 @@ void ProgressWindow::buildChart()
     m_scores = new QScatterSeries;
     m_scores->setName(QStringLiteral("Games"));
     m_scores->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-    m_scores->setMarkerSize(6.5);
     m_scores->setBorderColor(QColor(0, 0, 0, 0));
     m_trend = new QLineSeries;
     m_trend->setName(QStringLiteral("Trend"));
@@ -550,9 +549,10 @@ void ProgressWindow::showChart()
         high = std::max(high, double(g.score));
     }
     m_scores->replace(points);
-    // A few games as clear dots; many as a cloud that leaves the trend readable.
+    // A few games as clear dots; many as a fine cloud that leaves the trend readable.
     m_scores->setColor(QColor(ScoreColour.red(), ScoreColour.green(), ScoreColour.blue(),
                               games.size() <= 100 ? 235 : 150));
+    m_scores->setMarkerSize(games.size() <= 100 ? 7.0 : games.size() <= 600 ? 6.0 : 4.5);
     QList<QPointF> line;
     if (m_series.trend.valid) {
         const qint64 first = games.first().started, last = games.last().started;
@@ -572,8 +572,17 @@ void ProgressWindow::showChart()
         const QDateTime first = QDateTime::fromMSecsSinceEpoch(qint64(points.first().x()));
         const QDateTime last = QDateTime::fromMSecsSinceEpoch(qint64(points.last().x()));
         const qint64 span = std::max<qint64>(first.secsTo(last), 86400);
-        timeAxis->setRange(first.addSecs(-span / 40 - 3600), last.addSecs(span / 40 + 3600));
-        timeAxis->setFormat(span > 120 * 86400 ? QStringLiteral("MMM yyyy") : QStringLiteral("d MMM"));
+        // A little room either side, kept inside the months of the first and
+        // last game so that the end labels name those months.
+        const bool months = span > 120 * 86400;
+        QDateTime from = first.addSecs(-span / 40 - 3600), to = last.addSecs(span / 40 + 3600);
+        if (months) {
+            from = std::max(from, QDateTime(QDate(first.date().year(), first.date().month(), 1), QTime(0, 0)));
+            to = std::min(to, QDateTime(QDate(last.date().year(), last.date().month(), 1).addMonths(1), QTime(0, 0))
+                                  .addSecs(-1));
+        }
+        timeAxis->setRange(from, to);
+        timeAxis->setFormat(months ? QStringLiteral("MMM yyyy") : QStringLiteral("d MMM"));
         // The scores' own band, so that a change of a few per cent shows; from
         // zero when they reach down near it anyway.
         const double pad = std::max((high - low) * 0.08, 1.0);
