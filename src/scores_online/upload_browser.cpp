@@ -1,0 +1,133 @@
+#include "scores_online/upload_browser.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+namespace {
+
+const QUrl BlankPage(QStringLiteral("about:blank"));
+
+// A script literal of `text`: JSON is valid JavaScript.
+QString scriptLiteral(const QString& text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+QString elementLookup(const QString& name)
+{
+    const QString literal = scriptLiteral(name);
+    return QStringLiteral("(document.getElementsByName(%1)[0] || document.getElementById(%1))")
+        .arg(literal);
+}
+
+} // namespace
+
+UploadBrowser::UploadBrowser(QWidget* host) : QObject(host)
+{
+    // Off the record: no cookies, cache or history on disk.
+    m_profile = new QWebEngineProfile(this);
+    m_view = new QWebEngineView(host);
+    m_view->setObjectName(QStringLiteral("WebBrowser1"));
+    m_view->setPage(new QWebEnginePage(m_profile, m_view));
+    m_view->setGeometry(-4000, -4000, 640, 480);
+    m_view->setVisible(false);
+    m_view->setFocusPolicy(Qt::NoFocus);
+    connect(m_view->page(), &QWebEnginePage::loadingChanged, this, &UploadBrowser::loadingChanged);
+}
+
+UploadBrowser::~UploadBrowser()
+{
+    // The page goes before its profile.
+    delete m_view;
+}
+
+QString UploadBrowser::title() const
+{
+    return m_view ? m_view->title() : QString();
+}
+
+QUrl UploadBrowser::url() const
+{
+    return m_view ? m_view->url() : QUrl();
+}
+
+void UploadBrowser::load(const QUrl& url)
+{
+    if (m_view)
+        m_view->load(url);
+}
+
+void UploadBrowser::stop()
+{
+    if (m_view)
+        m_view->stop();
+}
+
+void UploadBrowser::reset()
+{
+    if (m_view)
+        m_view->load(BlankPage);
+}
+
+void UploadBrowser::loadingChanged(const QWebEngineLoadingInfo& info)
+{
+    if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus
+        && info.status() != QWebEngineLoadingInfo::LoadFailedStatus)
+        return;
+    if (info.url() == BlankPage)
+        return;
+    const bool ok = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+    QMetaObject::invokeMethod(this, [this, ok] { Q_EMIT pageLoadEnded(ok); },
+                              Qt::QueuedConnection);
+}
+
+void UploadBrowser::runScript(const QString& script, void (UploadBrowser::*answer)(bool))
+{
+    if (!m_view)
+        return;
+    QPointer<UploadBrowser> self(this);
+    m_view->page()->runJavaScript(script, [self, answer](const QVariant& result) {
+        if (!self)
+            return;
+        const bool found = result.toBool();
+        QMetaObject::invokeMethod(
+            self.data(), [self, answer, found] { if (self) Q_EMIT(self.data()->*answer)(found); },
+            Qt::QueuedConnection);
+    });
+}
+
+void UploadBrowser::setElementValue(const QString& name, const QString& value)
+{
+    runScript(QStringLiteral("(function(){var e=%1;if(!e)return false;e.value=%2;return true;})()")
+                  .arg(elementLookup(name), scriptLiteral(value)),
+              &UploadBrowser::elementValueSet);
+}
+
+void UploadBrowser::clickElement(const QString& name)
+{
+    runScript(QStringLiteral("(function(){var e=%1;if(!e)return false;e.click();return true;})()")
+                  .arg(elementLookup(name)),
+              &UploadBrowser::elementClicked);
+}
+
+void UploadBrowser::readBodyHtml()
+{
+    if (!m_view)
+        return;
+    QPointer<UploadBrowser> self(this);
+    m_view->page()->runJavaScript(
+        QStringLiteral("document.body ? document.body.innerHTML : ''"),
+        [self](const QVariant& result) {
+            if (!self)
+                return;
+            const QString html = result.toString();
+            QMetaObject::invokeMethod(
+                self.data(), [self, html] { if (self) Q_EMIT self->bodyHtmlRead(html); },
+                Qt::QueuedConnection);
+        });
+}

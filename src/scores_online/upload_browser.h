@@ -1,0 +1,60 @@
+#pragma once
+
+// The hidden browser of the score upload: a web view kept out of sight that
+// loads the server's upload page, fills and clicks its elements and reads the
+// page that follows. Every answer comes as a signal from the event loop, never
+// from inside the web engine's own callbacks, so handlers may show message
+// boxes. Nothing here waits.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QWebEngineView>
+
+class QWebEngineLoadingInfo;
+class QWebEngineProfile;
+class QWidget;
+
+class UploadBrowser : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The view ("WebBrowser1") is a hidden child of `host`, placed outside
+    // its visible area. It uses a profile of its own that keeps nothing on disk.
+    explicit UploadBrowser(QWidget* host);
+    ~UploadBrowser() override;
+
+    QWebEngineView* view() const { return m_view; }
+    QString title() const;
+    QUrl url() const;
+
+    void load(const QUrl& url);
+    void stop();
+    // Navigates to a blank page, so that the next load starts from another title.
+    void reset();
+
+    // Sets the value of the element named (or with the id) `name`; answers
+    // with elementValueSet(found).
+    void setElementValue(const QString& name, const QString& value);
+    // Clicks the element named (or with the id) `name`; answers with elementClicked(found).
+    void clickElement(const QString& name);
+    // Answers with bodyHtmlRead(the HTML inside the document's body).
+    void readBodyHtml();
+
+Q_SIGNALS:
+    // A load other than that of the blank page has ended, loaded or failed;
+    // title() is the title it ended with.
+    void pageLoadEnded(bool ok);
+    void elementValueSet(bool found);
+    void elementClicked(bool found);
+    void bodyHtmlRead(const QString& html);
+
+private:
+    void loadingChanged(const QWebEngineLoadingInfo& info);
+    void runScript(const QString& script, void (UploadBrowser::*answer)(bool));
+
+    QWebEngineProfile* m_profile = nullptr;
+    QPointer<QWebEngineView> m_view;
+};

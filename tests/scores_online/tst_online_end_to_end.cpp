@@ -1,0 +1,244 @@
+// The Online Highscores window against the real quintara-server on a free
+// loopback port with a throwaway SQLite store: records written by the game's
+// own record writer go up through the hidden browser, and the window reads
+// them back in its table and its own-entries list.
+
+#include "online_window_helpers.h"
+#include "scripted_message_boxes.h"
+#include "scores_local/record_fixtures.h"
+
+#include "scores_online/upload_browser.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace OnlineWindow;
+using Exit = OnlineScoresWindow::UploadExit;
+
+namespace {
+
+constexpr int WebWait = 60000;
+const QString Player = QString::fromUtf8("Zoë & Co #1");
+
+// The server as a child process, its store in a temporary folder.
+class RealServer
+{
+public:
+    ~RealServer()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(20000))
+                m_process.kill();
+        }
+    }
+
+    bool start(QString* error)
+    {
+        m_process.setProgram(QStringLiteral(QUINTARA_SERVER_BINARY));
+        m_process.setArguments({QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
+                                QStringLiteral("--database"),
+                                QStringLiteral("sqlite:") + m_store.filePath(QStringLiteral("scores.db"))});
+        m_process.start();
+        if (!m_process.waitForStarted(10000)) {
+            *error = m_process.errorString();
+            return false;
+        }
+        static const QRegularExpression listening(
+            QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
+        QByteArray output;
+        QDeadlineTimer deadline(30000);
+        while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
+            output += m_process.readAllStandardOutput();
+            const QRegularExpressionMatch match = listening.match(QString::fromUtf8(output));
+            if (match.hasMatch()) {
+                m_base = QUrl(match.captured(1));
+                return true;
+            }
+            m_process.waitForReadyRead(100);
+        }
+        *error = QStringLiteral("the server did not start: ")
+            + QString::fromUtf8(output + m_process.readAllStandardError());
+        return false;
+    }
+
+    QUrl base() const { return m_base; }
+
+private:
+    QTemporaryDir m_store;
+    QProcess m_process;
+    QUrl m_base;
+};
+
+QDateTime startOf(int k)
+{
+    return Fixture::at(QStringLiteral("01-03-2024 08:00:00")).addSecs(600 * k);
+}
+
+// Finished games of `player` in `mode`, one answer each, score 1000 - 7k.
+void writeGames(const QString& root, const QString& mode, int count)
+{
+    for (int k = 0; k < count; ++k) {
+        const QString started = RecordFormat::timestamp(startOf(k));
+        const int score = 1000 - 7 * k;
+        Fixture::writeGame(root, mode, started, Player,
+                           Fixture::answers(started, {score}) << RecordFormat::totalScoreLine(score),
+                           k % 11);
+    }
+}
+
+bool waitForTables(QSignalSpy& shown)
+{
+    return shown.count() > 0 || shown.wait(15000);
+}
+
+int itemOfRank(QComboBox* own, int rank)
+{
+    for (int i = 0; i < own->count(); ++i) {
+        if (own->itemText(i).startsWith(QStringLiteral("(%1) ").arg(rank)))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestOnlineEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void uploadedRecordsComeBack_data();
+    void uploadedRecordsComeBack();
+    void emptyFolderHasNoHighscores();
+};
+
+void TestOnlineEndToEnd::initTestCase()
+{
+    if (!QFileInfo::exists(QStringLiteral(QUINTARA_SERVER_BINARY)))
+        QSKIP("quintara-server is not built");
+}
+
+void TestOnlineEndToEnd::uploadedRecordsComeBack_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QList<int>>("jumps");       // own-entry ranks to jump to
+    QTest::addColumn<QList<int>>("firstRanks");  // the first rank shown after each jump
+
+    QTest::newRow("empty server") << 0 << QList<int>{} << QList<int>{};
+    QTest::newRow("4 records") << 4 << QList<int>{3} << QList<int>{1};
+    QTest::newRow("9 records") << 9 << QList<int>{8} << QList<int>{1};
+    QTest::newRow("10 records") << 10 << QList<int>{10} << QList<int>{1};
+    QTest::newRow("11 records") << 11 << QList<int>{11, 1} << QList<int>{2, 1};
+    QTest::newRow("100 records") << 100 << QList<int>{3, 40, 95, 98} << QList<int>{1, 35, 91, 91};
+}
+
+void TestOnlineEndToEnd::uploadedRecordsComeBack()
+{
+    QFETCH(int, records);
+    QFETCH(QList<int>, jumps);
+    QFETCH(QList<int>, firstRanks);
+
+    RealServer server;
+    QString error;
+    QVERIFY2(server.start(&error), qPrintable(error));
+    QTemporaryDir root;
+    const QString mode = QStringLiteral("Reverse Training");
+    writeGames(root.path(), mode, records);
+
+    ScriptedMessageBoxes boxes;
+    auto window = std::make_unique<OnlineScoresWindow>(nullptr, server.base(), Player,
+                                                       root.path(), boxes);
+    {
+        QSignalSpy shown(window.get(), &OnlineScoresWindow::tablesShown);
+        QVERIFY(waitForTables(shown));
+    }
+    QCOMPARE(labelText(*window, "LBLTotalEntries"), QStringLiteral("Total Entries: 0"));
+    QSignalSpy shown(window.get(), &OnlineScoresWindow::tablesShown);
+    choose(list(*window, "GameMode"), 2);
+    QVERIFY(waitForTables(shown));
+    QCOMPARE(labelText(*window, "LBLTotalEntries"), QStringLiteral("Total Entries: 0"));
+    QCOMPARE(column(*window, "Player"), QStringList(10, QStringLiteral("-")));
+
+    shown.clear();
+    QSignalSpy ended(window.get(), &OnlineScoresWindow::uploadEnded);
+    QTest::mouseClick(button(*window, "CMDUpload"), Qt::LeftButton);
+    QVERIFY(ended.wait(WebWait));
+    QCOMPARE(boxes.asked.size(), 1);
+    if (records == 0) {
+        QCOMPARE(ended.at(0).at(0).value<Exit>(), Exit::NoRecords);
+        QCOMPARE(boxes.asked[0].text,
+                 QStringLiteral("You don't have any highscores for Reverse Training."));
+        return;
+    }
+    QCOMPARE(ended.at(0).at(0).value<Exit>(), Exit::Succeeded);
+    QCOMPARE(boxes.asked[0].title, QStringLiteral("Upload Succeeded"));
+    const QStringList lines = boxes.asked[0].text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.value(0), QStringLiteral("Your scores were uploaded successfully!"));
+    QVERIFY2(lines.contains(QStringLiteral("Records received: %1").arg(records)),
+             qPrintable(boxes.asked[0].text));
+    QVERIFY2(lines.contains(QStringLiteral("New scores stored: %1").arg(records)),
+             qPrintable(boxes.asked[0].text));
+    QVERIFY(!boxes.asked[0].text.contains(QLatin1String("ENDOFSTATS")));
+
+    // The tables are loaded again and show the new scores, best first.
+    QVERIFY(waitForTables(shown));
+    QCOMPARE(labelText(*window, "LBLTotalEntries"), QStringLiteral("Total Entries: %1").arg(records));
+    QCOMPARE(column(*window, "Rank"), numbers(1, 10));
+    for (int i = 0; i < 10; ++i) {
+        const bool entry = i < records;
+        QCOMPARE(labelText(*window, QStringLiteral("Score_%1").arg(i)),
+                 entry ? QString::number(1000 - 7 * i) : QStringLiteral("0"));
+        QCOMPARE(labelText(*window, QStringLiteral("Player_%1").arg(i)),
+                 entry ? Player : QStringLiteral("-"));
+        QCOMPARE(labelText(*window, QStringLiteral("DateStamp_%1").arg(i)),
+                 entry ? RecordFormat::timestamp(startOf(i)) : QStringLiteral("-"));
+    }
+    QCOMPARE(button(*window, "Command1")->isEnabled(), records > 10);
+    QVERIFY(!button(*window, "Command2")->isEnabled());
+
+    // Every record is one of the player's own entries.
+    QComboBox* own = list(*window, "CMBMyScores");
+    QCOMPARE(own->count(), records + 1);
+    for (int j = 0; j < jumps.size(); ++j) {
+        const int item = itemOfRank(own, jumps[j]);
+        QVERIFY2(item > 0, qPrintable(QStringLiteral("no own entry of rank %1").arg(jumps[j])));
+        choose(own, item);
+        QCOMPARE(labelText(*window, "Rank_0"), QString::number(firstRanks[j]));
+        const int row = jumps[j] - firstRanks[j];
+        QCOMPARE(labelText(*window, QStringLiteral("Score_%1").arg(row)),
+                 QString::number(1000 - 7 * (jumps[j] - 1)));
+    }
+}
+
+void TestOnlineEndToEnd::emptyFolderHasNoHighscores()
+{
+    RealServer server;
+    QString error;
+    QVERIFY2(server.start(&error), qPrintable(error));
+    QTemporaryDir root;
+    ScriptedMessageBoxes boxes;
+    auto window = std::make_unique<OnlineScoresWindow>(nullptr, server.base(), Player,
+                                                       root.path(), boxes);
+    QSignalSpy shown(window.get(), &OnlineScoresWindow::tablesShown);
+    QVERIFY(waitForTables(shown));
+    QSignalSpy ended(window.get(), &OnlineScoresWindow::uploadEnded);
+    window->CMDUpload_Click();
+    QVERIFY(ended.wait(WebWait));
+    QCOMPARE(boxes.asked.size(), 1);
+    QCOMPARE(boxes.asked[0].title, QStringLiteral("No Highscores"));
+    QCOMPARE(boxes.asked[0].text, QStringLiteral("You don't have any highscores for Training."));
+    // The browser stays on the server's upload page.
+    QCOMPARE(window->browser()->title(), QStringLiteral("Quintara Upload Loaded"));
+}
+
+QTEST_MAIN(TestOnlineEndToEnd)
+#include "tst_online_end_to_end.moc"

@@ -1,0 +1,752 @@
+// The Online Highscores window against a scripted HTTP server: the tables it
+// shows, scrolling and the own-entry jump, what it sends, failed fetches with
+// Retry and Cancel, the upload through the hidden browser with each of its
+// exits, and the main window enabled again however the window closes.
+
+#include "fake_score_server.h"
+#include "online_window_helpers.h"
+#include "scripted_message_boxes.h"
+#include "scores_local/record_fixtures.h"
+
+#include "scores_online/upload_browser.h"
+#include "scores_online/upload_text.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEngineView>
+
+#include <memory>
+
+using namespace OnlineWindow;
+
+struct Message
+{
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+
+    friend bool operator==(const Message&, const Message&) = default;
+    friend char* toString(const Message& m)
+    {
+        return QTest::toString(
+            QStringLiteral("[%1 | %2 | icon %3]").arg(m.title, m.text).arg(int(m.icon)));
+    }
+};
+Q_DECLARE_METATYPE(Message)
+using Exit = OnlineScoresWindow::UploadExit;
+
+namespace {
+
+constexpr int WebWait = 30000;  // the first page load also starts the web engine
+
+const QString NoConnection = QStringLiteral("No Internet Connection");
+const QString FetchFailedText = QStringLiteral(
+    "Couldn't retrieve online highscores.\r\nPlease make sure you have an internet connection!");
+const QString PageTimedOutText = QStringLiteral(
+    "Could not upload the scores (Timed out), please make sure you have an active internet "
+    "connection.");
+const QString PageNotFoundText = QStringLiteral(
+    "Could not upload the scores (Page not found), please make sure you have an active "
+    "internet connection.");
+const QString UploadTimedOutText = QStringLiteral(
+    "Upload timed out. Please try again later.\r\nThis might be caused by a slow internet "
+    "connection.");
+const QString UploadRejectedText = QStringLiteral("Upload rejected. Please try again later.");
+
+QList<Message> messages(const ScriptedMessageBoxes& boxes)
+{
+    QList<Message> list;
+    for (const auto& a : boxes.asked)
+        list.append({a.title, a.text, a.icon});
+    return list;
+}
+
+// A window of its own for each test; deleted at the end unless it closed.
+struct Session
+{
+    Session(const QUrl& server, const QString& player = QStringLiteral("Anna"),
+            OnlineScoresLimits limits = {2000, 2000, 5000})
+        : window(new OnlineScoresWindow(nullptr, server, player, root.path(), boxes, limits)),
+          shown(window.data(), &OnlineScoresWindow::tablesShown)
+    {
+    }
+    ~Session() { delete window.data(); }
+
+    // Waits until the tables have been shown `times` times since the window opened.
+    bool waitForTables(int times = 1)
+    {
+        while (shown.count() < times) {
+            if (!shown.wait(10000))
+                return false;
+        }
+        return true;
+    }
+
+    QTemporaryDir root;
+    ScriptedMessageBoxes boxes;
+    QPointer<OnlineScoresWindow> window;
+    QSignalSpy shown;
+};
+
+void serveTables(FakeScoreServer& server, int entries, const QByteArray& mine = "LOADED\n")
+{
+    server.route("GET /app/allhighscores.php", FakeScoreServer::text(tableReply(entries)));
+    server.route("GET /app/myhighscores.php", FakeScoreServer::text(mine));
+}
+
+void serveUpload(FakeScoreServer& server, const QByteArray& completionBody)
+{
+    server.route("GET /app/uploadscores.php", FakeScoreServer::html(FakeScoreServer::uploadPage()));
+    server.route("POST /app/uploadscores.php",
+                 FakeScoreServer::html(FakeScoreServer::page("Quintara Upload Completed",
+                                                             completionBody)));
+}
+
+void writeTrainingRecords(const QString& root, int count)
+{
+    for (int k = 0; k < count; ++k)
+        Fixture::writeGame(root, QStringLiteral("Training"),
+                           QStringLiteral("0%1-03-2024 10:00:00").arg(k + 1), QStringLiteral("Anna"),
+                           {RecordFormat::totalScoreLine(100 + k)});
+}
+
+} // namespace
+
+class TestOnlineWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void tableOfServer_data();
+    void tableOfServer();
+    void scrollingWithButtons();
+    void ownEntryJump_data();
+    void ownEntryJump();
+    void ownEntriesList_data();
+    void ownEntriesList();
+    void requestsCarryEncodedValues_data();
+    void requestsCarryEncodedValues();
+    void changingModeReloads();
+    void failedFetchOffersRetry_data();
+    void failedFetchOffersRetry();
+    void cancelClosesWindow();
+    void closingEnablesMainWindow_data();
+    void closingEnablesMainWindow();
+    void browserOnlyForUpload();
+    void uploadSucceeds();
+    void uploadExits_data();
+    void uploadExits();
+    void uploadOfChosenModeWithoutFolder();
+    void secondUploadAfterCompletedOne();
+    void windowUsableDuringUploadAndCloses();
+};
+
+void TestOnlineWindow::tableOfServer_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("filled");
+    QTest::addColumn<bool>("down");
+
+    QTest::newRow("empty") << 0 << 0 << false;
+    QTest::newRow("4") << 4 << 4 << false;
+    QTest::newRow("10") << 10 << 10 << false;
+    QTest::newRow("11") << 11 << 10 << true;
+    QTest::newRow("100") << 100 << 10 << true;
+}
+
+void TestOnlineWindow::tableOfServer()
+{
+    QFETCH(int, entries);
+    QFETCH(int, filled);
+    QFETCH(bool, down);
+
+    FakeScoreServer server;
+    serveTables(server, entries);
+    Session s(server.base());
+    const OnlineScoresWindow& w = *s.window;
+    // While the replies are awaited the list is covered and disabled.
+    QVERIFY(!list(w, "GameMode")->isEnabled());
+    QVERIFY(!w.findChild<QFrame*>(QStringLiteral("PicLoading"))->isHidden());
+    QVERIFY(s.waitForTables());
+
+    QVERIFY(list(w, "GameMode")->isEnabled());
+    QVERIFY(w.findChild<QFrame*>(QStringLiteral("PicLoading"))->isHidden());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Online Highscores"));
+    QCOMPARE(w.objectName(), QStringLiteral("Form4"));
+    QCOMPARE(list(w, "GameMode")->currentText(), QStringLiteral("Training"));
+    QCOMPARE(button(w, "CMDUpload")->text(), QStringLiteral("Upload my Training scores"));
+    QCOMPARE(labelText(w, "LBLTotalEntries"), QStringLiteral("Total Entries: %1").arg(entries));
+    QCOMPARE(column(w, "Rank"), numbers(1, 10));
+    QStringList players, scores, dates;
+    for (int i = 0; i < 10; ++i) {
+        const bool entry = i < filled;
+        players << (entry ? QStringLiteral("P%1").arg(i + 1) : QStringLiteral("-"));
+        scores << (entry ? QString::number(5000 - 10 * (i + 1)) : QStringLiteral("0"));
+        dates << (entry ? QStringLiteral("01-03-2024 08:00:00") : QStringLiteral("-"));
+    }
+    QCOMPARE(column(w, "Player"), players);
+    QCOMPARE(column(w, "Score"), scores);
+    QCOMPARE(column(w, "DateStamp"), dates);
+    QCOMPARE(button(w, "Command1")->isEnabled(), down);
+    QVERIFY(!button(w, "Command2")->isEnabled());
+    QCOMPARE(list(w, "CMBMyScores")->count(), 1);
+    QCOMPARE(list(w, "CMBMyScores")->currentText(), QStringLiteral("Your Highscores"));
+    QVERIFY(s.boxes.asked.isEmpty());
+}
+
+void TestOnlineWindow::scrollingWithButtons()
+{
+    FakeScoreServer server;
+    serveTables(server, 11);
+    Session s(server.base());
+    QVERIFY(s.waitForTables());
+    OnlineScoresWindow& w = *s.window;
+
+    QTest::mouseClick(button(w, "Command1"), Qt::LeftButton);
+    QCOMPARE(column(w, "Rank"), numbers(2, 11));
+    QCOMPARE(labelText(w, "Player_9"), QStringLiteral("P11"));
+    QVERIFY(!button(w, "Command1")->isEnabled());
+    QVERIFY(button(w, "Command2")->isEnabled());
+
+    QTest::mouseClick(button(w, "Command2"), Qt::LeftButton);
+    QCOMPARE(column(w, "Rank"), numbers(1, 10));
+    QCOMPARE(labelText(w, "Player_0"), QStringLiteral("P1"));
+    QVERIFY(button(w, "Command1")->isEnabled());
+    QVERIFY(!button(w, "Command2")->isEnabled());
+}
+
+void TestOnlineWindow::ownEntryJump_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("rank");
+    QTest::addColumn<int>("firstRank");
+    QTest::addColumn<int>("row");  // where the entry shows
+
+    QTest::newRow("rank 3 of 100") << 100 << 3 << 1 << 2;
+    QTest::newRow("rank 40 of 100") << 100 << 40 << 35 << 5;
+    QTest::newRow("rank 95 of 100") << 100 << 95 << 91 << 4;
+    QTest::newRow("rank 98 of 100") << 100 << 98 << 91 << 7;
+    QTest::newRow("rank 8 of 9") << 9 << 8 << 1 << 7;
+}
+
+void TestOnlineWindow::ownEntryJump()
+{
+    QFETCH(int, entries);
+    QFETCH(int, rank);
+    QFETCH(int, firstRank);
+    QFETCH(int, row);
+
+    FakeScoreServer server;
+    const QByteArray mine = "LOADED\n" + QByteArray::number(rank) + " --- 1 --- P"
+        + QByteArray::number(rank) + " --- d\n";
+    serveTables(server, entries, mine);
+    Session s(server.base());
+    QVERIFY(s.waitForTables());
+    OnlineScoresWindow& w = *s.window;
+    QComboBox* own = list(w, "CMBMyScores");
+    QCOMPARE(own->count(), 2);
+    QCOMPARE(own->itemText(1), QStringLiteral("(%1) P%1").arg(rank));
+
+    choose(own, 1);
+    const int last = qMin(entries, firstRank + 9);
+    QCOMPARE(column(w, "Rank").mid(0, last - firstRank + 1), numbers(firstRank, last));
+    QCOMPARE(labelText(w, QStringLiteral("Player_%1").arg(row)), QStringLiteral("P%1").arg(rank));
+    QCOMPARE(button(w, "Command1")->isEnabled(), last < entries);
+    QCOMPARE(button(w, "Command2")->isEnabled(), firstRank > 1);
+
+    // The heading changes nothing.
+    choose(own, 0);
+    QCOMPARE(labelText(w, QStringLiteral("Player_%1").arg(row)), QStringLiteral("P%1").arg(rank));
+    QCOMPARE(labelText(w, "Rank_0"), QString::number(firstRank));
+}
+
+void TestOnlineWindow::ownEntriesList_data()
+{
+    QTest::addColumn<QByteArray>("mine");
+    QTest::addColumn<QStringList>("items");
+
+    QTest::newRow("entries in reply order")
+        << QByteArray("LOADED\n12 --- 4880 --- 4880 - 01-03-2024 --- 01-03-2024\n"
+                      "3 --- 4970 --- 4970 - 01-03-2024 --- 01-03-2024\n")
+        << QStringList{"Your Highscores", "(12) 4880 - 01-03-2024", "(3) 4970 - 01-03-2024"};
+    QTest::newRow("bad lines skipped")
+        << QByteArray("LOADED\nseven --- a --- b --- c\n4 --- a --- b\n5 --- a --- b --- c --- d\n"
+                      "6 --- a --- b --- c\n")
+        << QStringList{"Your Highscores", "(6) b"};
+    QTest::newRow("error page ignored") << QByteArray("<html><body>Oops</body></html>")
+                                        << QStringList{"Your Highscores"};
+    QTest::newRow("empty reply") << QByteArray() << QStringList{"Your Highscores"};
+}
+
+void TestOnlineWindow::ownEntriesList()
+{
+    QFETCH(QByteArray, mine);
+    QFETCH(QStringList, items);
+
+    FakeScoreServer server;
+    serveTables(server, 20, mine);
+    Session s(server.base());
+    QVERIFY(s.waitForTables());
+    QComboBox* own = list(*s.window, "CMBMyScores");
+    QStringList shown;
+    for (int i = 0; i < own->count(); ++i)
+        shown << own->itemText(i);
+    QCOMPARE(shown, items);
+    QCOMPARE(own->currentIndex(), 0);
+    QCOMPARE(s.window->table().entryCount(), 20);
+}
+
+void TestOnlineWindow::requestsCarryEncodedValues_data()
+{
+    QTest::addColumn<QString>("player");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("allTarget");
+    QTest::addColumn<QByteArray>("myTarget");
+
+    QTest::newRow("training")
+        << "Anna" << 0 << QByteArray("/app/allhighscores.php?gamemode=Training")
+        << QByteArray("/app/myhighscores.php?user=Anna&gamemode=Training");
+    QTest::newRow("reverse training, name with & # and space")
+        << "Tom & #1" << 2 << QByteArray("/app/allhighscores.php?gamemode=Reverse%20Training")
+        << QByteArray("/app/myhighscores.php?user=Tom%20%26%20%231&gamemode=Reverse%20Training");
+    QTest::newRow("non-ASCII name")
+        << QString::fromUtf8("Zoë") << 1 << QByteArray("/app/allhighscores.php?gamemode=Knockout")
+        << QByteArray("/app/myhighscores.php?user=Zo%C3%AB&gamemode=Knockout");
+}
+
+void TestOnlineWindow::requestsCarryEncodedValues()
+{
+    QFETCH(QString, player);
+    QFETCH(int, mode);
+    QFETCH(QByteArray, allTarget);
+    QFETCH(QByteArray, myTarget);
+
+    FakeScoreServer server;
+    serveTables(server, 3);
+    Session s(server.base(), player);
+    QVERIFY(s.waitForTables());
+    if (mode != 0) {
+        server.requests.clear();
+        QSignalSpy shown(s.window.data(), &OnlineScoresWindow::tablesShown);
+        choose(list(*s.window, "GameMode"), mode);
+        QVERIFY(shown.wait(10000));
+    }
+    QCOMPARE(server.requests.size(), 2);
+    QCOMPARE(server.requests[0].method, QByteArray("GET"));
+    QCOMPARE(server.requests[0].target, allTarget);
+    QCOMPARE(server.requests[1].target, myTarget);
+}
+
+void TestOnlineWindow::changingModeReloads()
+{
+    FakeScoreServer server;
+    serveTables(server, 30, "LOADED\n25 --- a --- b --- c\n");
+    Session s(server.base());
+    QVERIFY(s.waitForTables());
+    OnlineScoresWindow& w = *s.window;
+    choose(list(w, "CMBMyScores"), 1);
+    QCOMPARE(labelText(w, "Rank_0"), QStringLiteral("21"));
+
+    serveTables(server, 2);
+    QSignalSpy shown(s.window.data(), &OnlineScoresWindow::tablesShown);
+    choose(list(w, "GameMode"), 1);
+    QCOMPARE(button(w, "CMDUpload")->text(), QStringLiteral("Upload my Knockout scores"));
+    QVERIFY(!list(w, "GameMode")->isEnabled());
+    QVERIFY(shown.wait(10000));
+    QCOMPARE(column(w, "Rank"), numbers(1, 10));
+    QCOMPARE(column(w, "Player").mid(0, 3), (QStringList{"P1", "P2", "-"}));
+    QCOMPARE(labelText(w, "LBLTotalEntries"), QStringLiteral("Total Entries: 2"));
+    QCOMPARE(list(w, "CMBMyScores")->count(), 1);
+    QVERIFY(!button(w, "Command1")->isEnabled());
+    QVERIFY(!button(w, "Command2")->isEnabled());
+}
+
+void TestOnlineWindow::failedFetchOffersRetry_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("connection refused") << "refused";
+    QTest::newRow("no answer within the limit") << "hang";
+    QTest::newRow("connection dropped") << "drop";
+    QTest::newRow("reply without LOADED") << "error page";
+    QTest::newRow("error status") << "status 500";
+}
+
+void TestOnlineWindow::failedFetchOffersRetry()
+{
+    QFETCH(QString, failure);
+
+    auto server = std::make_unique<FakeScoreServer>();
+    const quint16 port = server->port();
+    serveTables(*server, 5);
+    if (failure == QLatin1String("refused"))
+        server->shutDown();
+    else if (failure == QLatin1String("hang"))
+        server->route("GET /app/allhighscores.php", FakeScoreServer::hang());
+    else if (failure == QLatin1String("drop"))
+        server->route("GET /app/allhighscores.php", FakeScoreServer::drop());
+    else if (failure == QLatin1String("error page"))
+        server->route("GET /app/allhighscores.php",
+                      FakeScoreServer::html(FakeScoreServer::page("Error", "Database down")));
+    else
+        server->route("GET /app/allhighscores.php", FakeScoreServer::status(500, tableReply(5)));
+
+    Session s(server->base(), QStringLiteral("Anna"), {300, 2000, 5000});
+    OnlineScoresWindow& w = *s.window;
+    // When the question comes the list is usable again and uncovered; the
+    // server is then mended and Retry chosen.
+    bool restoredAtQuestion = false;
+    s.boxes.answers = {QMessageBox::Retry};
+    s.boxes.onAsk = [&](const ScriptedMessageBoxes::Asked&) {
+        restoredAtQuestion = list(w, "GameMode")->isEnabled()
+            && w.findChild<QFrame*>(QStringLiteral("PicLoading"))->isHidden();
+        if (failure == QLatin1String("refused")) {
+            server = std::make_unique<FakeScoreServer>(port);
+            serveTables(*server, 5);
+        } else {
+            serveTables(*server, 5);
+        }
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(s.boxes.asked.size(), 1, 10000);
+    QVERIFY(server->listening());
+    QCOMPARE(messages(s.boxes),
+             (QList<Message>{{NoConnection, FetchFailedText, QMessageBox::Information}}));
+    QCOMPARE(s.boxes.asked[0].buttons, QMessageBox::Retry | QMessageBox::Cancel);
+    QVERIFY(restoredAtQuestion);
+
+    QVERIFY(s.waitForTables());
+    QCOMPARE(s.boxes.asked.size(), 1);
+    QCOMPARE(labelText(w, "LBLTotalEntries"), QStringLiteral("Total Entries: 5"));
+    QCOMPARE(labelText(w, "Player_4"), QStringLiteral("P5"));
+}
+
+void TestOnlineWindow::cancelClosesWindow()
+{
+    FakeScoreServer server;
+    server.shutDown();
+    QWidget mainWindow;
+    mainWindow.show();
+    ScriptedMessageBoxes boxes;
+    boxes.answers = {QMessageBox::Cancel};
+    QTemporaryDir root;
+    QPointer<OnlineScoresWindow> w =
+        OnlineScoresWindow::open(&mainWindow, server.base(), QStringLiteral("Anna"), root.path(),
+                                 boxes);
+    QVERIFY(!mainWindow.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 15000);
+    QCOMPARE(boxes.asked.size(), 1);
+    QCOMPARE(boxes.asked[0].title, NoConnection);
+    QVERIFY(mainWindow.isEnabled());
+    QVERIFY(mainWindow.isVisible());
+}
+
+void TestOnlineWindow::closingEnablesMainWindow_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Close button") << "button";
+    QTest::newRow("close box") << "close box";
+    QTest::newRow("during the fetch") << "fetching";
+    QTest::newRow("main window goes away") << "main window";
+}
+
+void TestOnlineWindow::closingEnablesMainWindow()
+{
+    QFETCH(QString, how);
+
+    FakeScoreServer server;
+    serveTables(server, 3);
+    if (how == QLatin1String("fetching"))
+        server.route("GET /app/allhighscores.php", FakeScoreServer::hang());
+    auto mainWindow = std::make_unique<QWidget>();
+    mainWindow->show();
+    QPointer<QWidget> mainGuard(mainWindow.get());
+    ScriptedMessageBoxes boxes;
+    QTemporaryDir root;
+    QPointer<OnlineScoresWindow> w = OnlineScoresWindow::open(
+        mainWindow.get(), server.base(), QStringLiteral("Anna"), root.path(), boxes);
+    QVERIFY(!mainWindow->isEnabled());
+    QVERIFY(w->isVisible());
+    QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(w->windowHandle()->transientParent(), mainWindow->windowHandle());
+
+    if (how == QLatin1String("fetching")) {
+        QTRY_COMPARE(server.requests.size(), 1);
+        QVERIFY(w->loading());
+        w->close();
+    } else if (how == QLatin1String("main window")) {
+        mainWindow.reset();
+        QTRY_VERIFY(w.isNull());
+        QVERIFY(boxes.asked.isEmpty());
+        return;
+    } else {
+        QSignalSpy shown(w.data(), &OnlineScoresWindow::tablesShown);
+        QVERIFY(shown.wait(10000));
+        if (how == QLatin1String("button"))
+            QTest::mouseClick(button(*w, "Command3"), Qt::LeftButton);
+        else
+            w->close();
+    }
+    QVERIFY(mainWindow->isEnabled());
+    QTRY_VERIFY(w.isNull());
+    QVERIFY(mainWindow->isEnabled());
+    QVERIFY(boxes.asked.isEmpty());
+}
+
+void TestOnlineWindow::browserOnlyForUpload()
+{
+    FakeScoreServer server;
+    serveTables(server, 3);
+    serveUpload(server, "ok");
+    Session s(server.base());
+    QVERIFY(s.waitForTables());
+    QVERIFY(!s.window->browser());
+    QVERIFY(!s.window->findChild<QWebEngineView*>());
+
+    QSignalSpy ended(s.window.data(), &OnlineScoresWindow::uploadEnded);
+    s.window->CMDUpload_Click();
+    QVERIFY(s.window->browser());
+    auto* view = s.window->findChild<QWebEngineView*>(QStringLiteral("WebBrowser1"));
+    QVERIFY(view);
+    QVERIFY(ended.wait(WebWait));
+    // Kept out of sight.
+    QVERIFY(view->isHidden());
+    QVERIFY(!QRect(QPoint(), s.window->size()).intersects(view->geometry()));
+}
+
+void TestOnlineWindow::uploadSucceeds()
+{
+    FakeScoreServer server;
+    serveTables(server, 3);
+    serveUpload(server,
+                "Records received: 2<br>New scores stored: 2ENDOFSTATS<p><a href=\"/\">x</a></p>");
+    Session s(server.base());
+    writeTrainingRecords(s.root.path(), 2);
+    QVERIFY(s.waitForTables());
+    OnlineScoresWindow& w = *s.window;
+
+    QSignalSpy ended(s.window.data(), &OnlineScoresWindow::uploadEnded);
+    QSignalSpy shown(s.window.data(), &OnlineScoresWindow::tablesShown);
+    QTest::mouseClick(button(w, "CMDUpload"), Qt::LeftButton);
+    QCOMPARE(button(w, "CMDUpload")->text(), QStringLiteral("Loading..."));
+    QVERIFY(!button(w, "CMDUpload")->isEnabled());
+    QVERIFY(w.TimerOut().isActive());
+    QVERIFY(ended.wait(WebWait));
+
+    QCOMPARE(ended.takeFirst().at(0).value<Exit>(), Exit::Succeeded);
+    QCOMPARE(messages(s.boxes),
+             (QList<Message>{{"Upload Succeeded",
+                              "Your scores were uploaded successfully!\r\nRecords received: 2\r\n"
+                              "New scores stored: 2",
+                              QMessageBox::Information}}));
+    QCOMPARE(s.boxes.asked[0].uploadCaption, QStringLiteral("Uploading..."));
+    QVERIFY(!s.boxes.asked[0].uploadEnabled);
+    QCOMPARE(button(w, "CMDUpload")->text(), QStringLiteral("Upload my Training scores"));
+    QVERIFY(button(w, "CMDUpload")->isEnabled());
+    QVERIFY(!w.TimerOut().isActive());
+    QVERIFY(!w.UploadTimerOut().isActive());
+
+    // The records went up whole, in file order, each followed by NEXTFILE.
+    const QList<FakeScoreServer::Request> posts = server.requestsTo("POST /app/uploadscores.php");
+    QCOMPARE(posts.size(), 1);
+    const QString sent = formValue(posts[0].body, "uploaddata");
+    QCOMPARE(sent, BuildUploadText(s.root.path(), QStringLiteral("Training")).text);
+    QCOMPARE(sent.count(QStringLiteral("\r\nNEXTFILE\r\n")), 2);
+
+    // The tables are loaded again, and the browser is left on a blank page.
+    QVERIFY(shown.count() > 0 || shown.wait(10000));
+    QCOMPARE(server.requestsTo("GET /app/allhighscores.php").size(), 2);
+    QTRY_COMPARE(w.browser()->url(), QUrl(QStringLiteral("about:blank")));
+}
+
+void TestOnlineWindow::uploadExits_data()
+{
+    QTest::addColumn<QString>("page");        // how the upload page answers
+    QTest::addColumn<QString>("completion");  // how the submission is answered
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QList<Message>>("expected");
+    QTest::addColumn<QString>("captionAtMessage");
+    QTest::addColumn<bool>("browserReset");
+    QTest::addColumn<Exit>("exit");
+
+    const Message timedOut{NoConnection, PageTimedOutText, QMessageBox::Warning};
+    const Message notFound{NoConnection, PageNotFoundText, QMessageBox::Warning};
+
+    QTest::newRow("upload page never answers")
+        << "hang" << "" << 1 << QList<Message>{timedOut} << "Loading..." << true << Exit::PageTimedOut;
+    QTest::newRow("another page") << "other" << "" << 1 << QList<Message>{notFound} << "Loading..."
+                                  << true << Exit::PageNotFound;
+    QTest::newRow("no such page") << "404" << "" << 1 << QList<Message>{notFound} << "Loading..."
+                                  << true << Exit::PageNotFound;
+    QTest::newRow("server gone") << "refused" << "" << 1 << QList<Message>{notFound} << "Loading..."
+                                 << true << Exit::PageNotFound;
+    QTest::newRow("page without the form")
+        << "no form" << "" << 1 << QList<Message>{notFound} << "Loading Files..." << true
+        << Exit::PageNotFound;
+    QTest::newRow("no records")
+        << "upload" << "" << 0
+        << QList<Message>{{"No Highscores", "You don't have any highscores for Training.",
+                           QMessageBox::NoIcon}}
+        << "Loading Files..." << false << Exit::NoRecords;
+    QTest::newRow("upload refused by the server")
+        << "upload" << "other" << 2
+        << QList<Message>{{"Upload Failed", UploadRejectedText, QMessageBox::Warning}}
+        << "Uploading..." << true << Exit::Rejected;
+    QTest::newRow("completion never comes")
+        << "upload" << "hang" << 2
+        << QList<Message>{{"Upload Failed", UploadTimedOutText, QMessageBox::Warning},
+                          {"Upload Failed", UploadRejectedText, QMessageBox::Warning}}
+        << "Uploading..." << true << Exit::TimedOut;
+    QTest::newRow("completion without ENDOFSTATS")
+        << "upload" << "no stats" << 1
+        << QList<Message>{{"Upload Succeeded",
+                           "Your scores were uploaded successfully!\r\nline one\r\nline two<p>more</p>",
+                           QMessageBox::Information}}
+        << "Uploading..." << true << Exit::Succeeded;
+}
+
+void TestOnlineWindow::uploadExits()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, completion);
+    QFETCH(int, records);
+    QFETCH(QList<Message>, expected);
+    QFETCH(QString, captionAtMessage);
+    QFETCH(bool, browserReset);
+    QFETCH(Exit, exit);
+
+    FakeScoreServer server;
+    serveTables(server, 3);
+    serveUpload(server, "ok");
+    if (page == QLatin1String("hang"))
+        server.route("GET /app/uploadscores.php", FakeScoreServer::hang());
+    else if (page == QLatin1String("other"))
+        server.route("GET /app/uploadscores.php",
+                     FakeScoreServer::html(FakeScoreServer::page("Welcome", "<p>Hello</p>")));
+    else if (page == QLatin1String("404"))
+        server.route("GET /app/uploadscores.php",
+                     FakeScoreServer::status(404, FakeScoreServer::page("Not Found", "")));
+    else if (page == QLatin1String("no form"))
+        server.route("GET /app/uploadscores.php",
+                     FakeScoreServer::html(FakeScoreServer::page("Quintara Upload Loaded", "<p>x</p>")));
+    if (completion == QLatin1String("hang"))
+        server.route("POST /app/uploadscores.php", FakeScoreServer::hang());
+    else if (completion == QLatin1String("other"))
+        server.route("POST /app/uploadscores.php",
+                     FakeScoreServer::status(413, FakeScoreServer::page("Upload Too Large", "")));
+    else if (completion == QLatin1String("no stats"))
+        serveUpload(server, "line one<BR>line two<p>more</p>");
+
+    Session s(server.base(), QStringLiteral("Anna"), {2000, 1500, 1500});
+    writeTrainingRecords(s.root.path(), records);
+    QVERIFY(QDir().mkpath(s.root.filePath(QStringLiteral("Training"))));
+    QVERIFY(s.waitForTables());
+    if (page == QLatin1String("refused"))
+        server.shutDown();
+    OnlineScoresWindow& w = *s.window;
+
+    QSignalSpy ended(s.window.data(), &OnlineScoresWindow::uploadEnded);
+    w.CMDUpload_Click();
+    QVERIFY(ended.wait(WebWait));
+    QCOMPARE(ended.takeFirst().at(0).value<Exit>(), exit);
+    QCOMPARE(w.lastUploadExit(), exit);
+    QCOMPARE(messages(s.boxes), expected);
+    QCOMPARE(s.boxes.asked[0].uploadCaption, captionAtMessage);
+    QVERIFY(!s.boxes.asked[0].uploadEnabled);
+
+    QCOMPARE(button(w, "CMDUpload")->text(), QStringLiteral("Upload my Training scores"));
+    QVERIFY(button(w, "CMDUpload")->isEnabled());
+    QVERIFY(!w.TimerOut().isActive());
+    QVERIFY(!w.UploadTimerOut().isActive());
+    if (browserReset)
+        QTRY_COMPARE(w.browser()->url(), QUrl(QStringLiteral("about:blank")));
+    else
+        QCOMPARE(w.browser()->title(), QStringLiteral("Quintara Upload Loaded"));
+    const bool posted = !server.requestsTo("POST /app/uploadscores.php").isEmpty();
+    QCOMPARE(posted, !completion.isEmpty());
+}
+
+void TestOnlineWindow::uploadOfChosenModeWithoutFolder()
+{
+    FakeScoreServer server;
+    serveTables(server, 3);
+    serveUpload(server, "ok");
+    Session s(server.base());
+    QVERIFY(s.waitForTables());
+    OnlineScoresWindow& w = *s.window;
+    QSignalSpy shown(s.window.data(), &OnlineScoresWindow::tablesShown);
+    choose(list(w, "GameMode"), 2);
+    QVERIFY(shown.wait(10000));
+    QCOMPARE(button(w, "CMDUpload")->text(), QStringLiteral("Upload my Reverse Training scores"));
+    const QString folder = s.root.filePath(QStringLiteral("Reverse Training"));
+    QVERIFY(!QFileInfo::exists(folder));
+
+    QSignalSpy ended(s.window.data(), &OnlineScoresWindow::uploadEnded);
+    w.CMDUpload_Click();
+    QVERIFY(ended.wait(WebWait));
+    QCOMPARE(messages(s.boxes),
+             (QList<Message>{{"No Highscores", "You don't have any highscores for Reverse Training.",
+                              QMessageBox::NoIcon}}));
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(button(w, "CMDUpload")->text(), QStringLiteral("Upload my Reverse Training scores"));
+}
+
+void TestOnlineWindow::secondUploadAfterCompletedOne()
+{
+    FakeScoreServer server;
+    serveTables(server, 3);
+    serveUpload(server, "Records received: 1ENDOFSTATS");
+    Session s(server.base());
+    writeTrainingRecords(s.root.path(), 1);
+    QVERIFY(s.waitForTables());
+    OnlineScoresWindow& w = *s.window;
+
+    for (int round = 1; round <= 2; ++round) {
+        QSignalSpy ended(s.window.data(), &OnlineScoresWindow::uploadEnded);
+        w.CMDUpload_Click();
+        QVERIFY(ended.wait(WebWait));
+        QCOMPARE(ended.takeFirst().at(0).value<Exit>(), Exit::Succeeded);
+        QCOMPARE(s.boxes.asked.size(), round);
+        QCOMPARE(s.boxes.asked.last().text,
+                 QStringLiteral("Your scores were uploaded successfully!\r\nRecords received: 1"));
+        QTRY_COMPARE(w.browser()->url(), QUrl(QStringLiteral("about:blank")));
+    }
+    QCOMPARE(server.requestsTo("GET /app/uploadscores.php").size(), 2);
+    QCOMPARE(server.requestsTo("POST /app/uploadscores.php").size(), 2);
+}
+
+void TestOnlineWindow::windowUsableDuringUploadAndCloses()
+{
+    FakeScoreServer server;
+    serveTables(server, 30);
+    server.route("GET /app/uploadscores.php", FakeScoreServer::hang());
+    QWidget mainWindow;
+    mainWindow.show();
+    ScriptedMessageBoxes boxes;
+    QTemporaryDir root;
+    QPointer<OnlineScoresWindow> w = OnlineScoresWindow::open(
+        &mainWindow, server.base(), QStringLiteral("Anna"), root.path(), boxes);
+    QSignalSpy shown(w.data(), &OnlineScoresWindow::tablesShown);
+    QVERIFY(shown.wait(10000));
+
+    w->CMDUpload_Click();
+    QTRY_COMPARE_WITH_TIMEOUT(server.requestsTo("GET /app/uploadscores.php").size(), 1, WebWait);
+    // While the upload page is awaited the table scrolls and the mode list works.
+    QVERIFY(w->uploading());
+    QTest::mouseClick(button(*w, "Command1"), Qt::LeftButton);
+    QCOMPARE(labelText(*w, "Rank_0"), QStringLiteral("2"));
+    QVERIFY(list(*w, "GameMode")->isEnabled());
+    QCOMPARE(button(*w, "CMDUpload")->text(), QStringLiteral("Loading..."));
+
+    QTest::mouseClick(button(*w, "Command3"), Qt::LeftButton);
+    QTRY_VERIFY(w.isNull());
+    QVERIFY(mainWindow.isEnabled());
+    // Nothing of the abandoned upload speaks up afterwards.
+    QTest::qWait(200);
+    QVERIFY(boxes.asked.isEmpty());
+}
+
+QTEST_MAIN(TestOnlineWindow)
+#include "tst_online_window.moc"
