@@ -4,6 +4,7 @@
 #include "app/splash_window.h"
 #include "drill/game_engine.h"
 #include "drill/seams.h"
+#include "scores_online/web_engine_setup.h"
 #include "sound/fluid_synth_output.h"
 
 #include <QApplication>
@@ -25,6 +26,9 @@ void useDesignFonts()
 
 int main(int argc, char* argv[])
 {
+    // The upload's hidden browser needs these before the application exists.
+    AllowWebEngineAsRoot();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quintara"));
     QApplication::setApplicationVersion(QStringLiteral(QUINTARA_VERSION));

@@ -18,6 +18,7 @@ constexpr std::array<EntryDesign, MenuStrip::EntryCount> Entries = {{
     {"Online High Scores", 9630, 765, 10125, 900},
     {"Button Chart", 12375, 135, 12870, 270},
     {"About", 12375, 765, 12870, 900},
+    {"Progress", 9630, 1395, 10125, 1530},
 }};
 
 } // namespace

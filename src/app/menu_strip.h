@@ -8,7 +8,7 @@
 class QLabel;
 class QWidget;
 
-// The four picture-and-caption entries at the top right of the main window.
+// The picture-and-caption entries at the top right of the main window.
 // Pointing at an entry highlights it (hover picture, underlined caption);
 // the background's pointer handler clears the highlight.
 class MenuStrip : public QObject
@@ -16,7 +16,7 @@ class MenuStrip : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int EntryCount = 4;
+    static constexpr int EntryCount = 5;
 
     MenuStrip(QWidget* window, const QPixmap& normal, const QPixmap& hover);
 

@@ -247,6 +247,7 @@ private Q_SLOTS:
         QTest::newRow("Local High Scores") << 0 << "Form2";
         QTest::newRow("Button Chart") << 2 << "Form7";
         QTest::newRow("About") << 3 << "Form5";
+        QTest::newRow("Progress") << 4 << "Progress";
     }
     void menuEntriesOpenTheirWindows()
     {
