@@ -22,6 +22,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -206,11 +208,35 @@ std::string getRequest(const std::string& target, bool gzip)
     return "GET " + target + " HTTP/1.1\r\nHost: bench\r\n" + (gzip ? "Accept-Encoding: gzip\r\n" : "") + "\r\n";
 }
 
-void print(const char* what, Figures figures)
+// CPU seconds the process has used so far (user + system), from /proc.
+double cpuSeconds(qint64 pid)
 {
-    std::printf("%-46s %9.0f req/s  p50 %6.2f ms  p99 %6.2f ms  (%ld requests, %ld failed, %.1f s)\n", what,
-                figures.perSecond(), figures.percentile(0.50), figures.percentile(0.99), figures.requests,
-                figures.failures, figures.seconds);
+    FILE* file = std::fopen(QStringLiteral("/proc/%1/stat").arg(pid).toLatin1().constData(), "r");
+    if (!file)
+        return 0;
+    char buffer[1024];
+    const size_t n = std::fread(buffer, 1, sizeof buffer - 1, file);
+    std::fclose(file);
+    buffer[n] = 0;
+    const char* after = std::strrchr(buffer, ')');  // fields after the command name
+    unsigned long long user = 0, system = 0;
+    if (!after || std::sscanf(after + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &user, &system) != 2)
+        return 0;
+    return double(user + system) / double(sysconf(_SC_CLK_TCK));
+}
+
+qint64 serverPid = 0;
+
+void print(const char* what, const std::function<Figures()>& measure)
+{
+    const double cpuBefore = cpuSeconds(serverPid);
+    Figures figures = measure();
+    const double cpu = cpuSeconds(serverPid) - cpuBefore;
+    std::printf("%-30s %7.0f req/s  p50 %6.2f ms  p99 %6.2f ms  server CPU %5.3f ms/req  (%ld requests, %ld "
+                "failed, %.1f s)\n",
+                what, figures.perSecond(), figures.percentile(0.50), figures.percentile(0.99),
+                figures.requests ? cpu * 1000 / figures.requests : 0.0, figures.requests, figures.failures,
+                figures.seconds);
     std::fflush(stdout);
 }
 
@@ -262,6 +288,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    serverPid = server.processId();
     std::printf("quintara-server on port %d, %d entries per mode, %d clients, store %s\n", port, entries, clients,
                 database.startsWith(QLatin1String("sqlite:")) ? "SQLite" : "PostgreSQL");
 
@@ -279,10 +306,14 @@ int main(int argc, char* argv[])
         }
     }
     std::printf("upload body: %zu bytes for %d records\n", uploads.front().size(), PerUpload);
-    print("uploads of 50 new records", run(port, clients, long(uploads.size()), std::chrono::minutes(10),
-                                           [&](long n) { return uploads[size_t(n)]; }));
-    print("uploads of 50 known records", run(port, clients, std::min<long>(long(uploads.size()), 600),
-                                             std::chrono::minutes(5), [&](long n) { return uploads[size_t(n)]; }));
+    print("uploads of 50 new records", [&] {
+        return run(port, clients, long(uploads.size()), std::chrono::minutes(10),
+                   [&](long n) { return uploads[size_t(n)]; });
+    });
+    print("uploads of 50 known records", [&] {
+        return run(port, clients, std::min<long>(long(uploads.size()), 600), std::chrono::minutes(5),
+                   [&](long n) { return uploads[size_t(n)]; });
+    });
 
     Connection probe(port);
     std::string table;
@@ -294,10 +325,10 @@ int main(int argc, char* argv[])
     const std::string tablePlain = getRequest("/app/allhighscores.php?gamemode=Reverse%20Training", false);
     const std::string own = getRequest("/app/myhighscores.php?user=Player%2042&gamemode=Training", false);
     const std::string page = getRequest("/app/uploadscores.php", false);
-    print("GET all scores, gzip", run(port, clients, 2000000, limit, [&](long) { return tableGzip; }));
-    print("GET all scores, plain", run(port, clients, 2000000, limit, [&](long) { return tablePlain; }));
-    print("GET own scores", run(port, clients, 2000000, limit, [&](long) { return own; }));
-    print("GET upload page", run(port, clients, 2000000, limit, [&](long) { return page; }));
+    print("GET all scores, gzip", [&] { return run(port, clients, 2000000, limit, [&](long) { return tableGzip; }); });
+    print("GET all scores, plain", [&] { return run(port, clients, 2000000, limit, [&](long) { return tablePlain; }); });
+    print("GET own scores", [&] { return run(port, clients, 2000000, limit, [&](long) { return own; }); });
+    print("GET upload page", [&] { return run(port, clients, 2000000, limit, [&](long) { return page; }); });
 
     server.terminate();
     server.waitForFinished(20000);

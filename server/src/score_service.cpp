@@ -60,7 +60,9 @@ void ScoreService::submitUpload(UploadJob job)
 {
     {
         std::lock_guard lock(m_mutex);
-        if (!m_stopping && m_jobs.size() < size_t(MaxPendingUploads)) {
+        if (!m_stopping && m_jobs.size() < size_t(MaxPendingUploads)
+            && (m_jobs.empty() || m_pendingBytes + job.body.size() <= MaxPendingBytes)) {
+            m_pendingBytes += job.body.size();
             m_jobs.push_back(std::move(job));
             m_wake.notify_one();
             return;
@@ -107,6 +109,15 @@ void ScoreService::run(std::promise<QString>* started)
         if (ok)
             ok = loadMode(mode, &error);
     }
+    if (ok) {
+        const std::optional<QList<QByteArray>> keys = m_store->loadContentKeys(&error);
+        ok = keys.has_value();
+        if (ok) {
+            m_storedKeys.reserve(keys->size());
+            for (const QByteArray& key : *keys)
+                m_storedKeys.insert(key);
+        }
+    }
     if (!ok) {
         m_store.reset();
         started->set_value(error.isEmpty() ? QStringLiteral("cannot open the store") : error);
@@ -126,6 +137,7 @@ void ScoreService::run(std::promise<QString>* started)
             if (m_stopping && m_jobs.empty())
                 break;
             jobs.swap(m_jobs);
+            m_pendingBytes = 0;
         }
         // Every upload of the batch is committed on its own; the tables are
         // rebuilt once for the batch, before any of its uploads is answered,
@@ -201,7 +213,12 @@ UploadResult ScoreService::processUpload(const UploadJob& job, QList<QString>* c
     const QList<QByteArrayView> records = SplitUpload(*text);
     summary.received = int(records.size());
     for (qsizetype i = 0; i < records.size(); ++i) {
-        UploadedRecord record = ReadUploadedRecord(records[i]);
+        QByteArray key = RecordContentKey(records[i]);
+        if (m_storedKeys.contains(key)) {
+            ++summary.known;
+            continue;
+        }
+        UploadedRecord record = ReadUploadedRecord(records[i], key);
         switch (record.outcome) {
         case UploadedRecord::Outcome::Rejected:
             ++summary.rejected;
@@ -228,6 +245,7 @@ UploadResult ScoreService::processUpload(const UploadJob& job, QList<QString>* c
         }
         for (qsizetype i = 0; i < newScores.size(); ++i) {
             const qint64 id = (*ids)[i];
+            m_storedKeys.insert(newScores[i].contentKey);
             if (id == 0) {
                 ++summary.known;
                 continue;

@@ -11,6 +11,7 @@
 
 #include <QByteArrayView>
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QString>
 
@@ -55,6 +56,7 @@ public:
     };
 
     static constexpr int MaxPendingUploads = 256;
+    static constexpr qsizetype MaxPendingBytes = qsizetype(256) * 1024 * 1024;
 
     // `publish` is called on the writer thread whenever a table changes.
     ScoreService(std::unique_ptr<ScoreStore> store, int refreshSeconds, Publish publish);
@@ -67,7 +69,7 @@ public:
     bool start(QString* error);
     void stop();
 
-    // Queues an upload; a full queue answers Busy at once.
+    // Queues an upload; a full queue (by count or by bytes) answers Busy at once.
     void submitUpload(UploadJob job);
 
 private:
@@ -94,10 +96,14 @@ private:
     QHash<QString, QList<StoredScore>> m_arrived;  // stored by the running batch, not yet merged
     QHash<QString, std::shared_ptr<const TableSnapshot>> m_tables;
     QHash<QString, ScoreStore::ModeState> m_known;
+    // Keys of records the store holds: such a record is counted as known
+    // without checking it again (the same bytes always give the same verdict).
+    QSet<QByteArray> m_storedKeys;
 
     std::thread m_thread;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<UploadJob> m_jobs;
+    qsizetype m_pendingBytes = 0;
     bool m_stopping = false;
 };

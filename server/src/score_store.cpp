@@ -34,6 +34,7 @@ public:
     bool open(QString* error) override;
     std::optional<QList<StoredScore>> loadScores(const QString& gameMode, QString* error) override;
     std::optional<QHash<QString, ModeState>> modeStates(QString* error) override;
+    std::optional<QList<QByteArray>> loadContentKeys(QString* error) override;
     std::optional<QList<qint64>> storeScores(const QList<NewScore>& scores, QString* error) override;
 
 private:
@@ -215,6 +216,20 @@ std::optional<QList<StoredScore>> SqlScoreStore::loadScores(const QString& gameM
         scores.append(std::move(score));
     }
     return scores;
+}
+
+std::optional<QList<QByteArray>> SqlScoreStore::loadContentKeys(QString* error)
+{
+    if (!ensureConnected(error))
+        return std::nullopt;
+    QSqlQuery query(db());
+    query.setForwardOnly(true);
+    if (!exec(query, QStringLiteral("SELECT content_key FROM scores"), error))
+        return std::nullopt;
+    QList<QByteArray> keys;
+    while (query.next())
+        keys.append(query.value(0).toString().toLatin1());
+    return keys;
 }
 
 std::optional<QHash<QString, ScoreStore::ModeState>> SqlScoreStore::modeStates(QString* error)

@@ -43,6 +43,8 @@ public:
     virtual bool open(QString* error) = 0;
     // Every listed score of a mode, in no particular order.
     virtual std::optional<QList<StoredScore>> loadScores(const QString& gameMode, QString* error) = 0;
+    // The content key of every stored score.
+    virtual std::optional<QList<QByteArray>> loadContentKeys(QString* error) = 0;
     // Count and highest id per mode: tells whether another process added scores.
     virtual std::optional<QHash<QString, ModeState>> modeStates(QString* error) = 0;
     // Stores `scores` in one transaction. For each score its new id, or 0 when

@@ -137,11 +137,12 @@ QByteArray RecordContentKey(QByteArrayView content)
     return hash.result().toHex();
 }
 
-UploadedRecord ReadUploadedRecord(QByteArrayView content)
+UploadedRecord ReadUploadedRecord(QByteArrayView content, const QByteArray& contentKey)
 {
     UploadedRecord record;
-    record.content = content.toByteArray();
-    record.contentKey = RecordContentKey(content);
+    // The reader takes a QByteArray; this one borrows the upload's bytes.
+    const QByteArray bytes = QByteArray::fromRawData(content.data(), content.size());
+    record.contentKey = contentKey.isEmpty() ? RecordContentKey(content) : contentKey;
     auto reject = [&record](const QString& reason) {
         record.outcome = UploadedRecord::Outcome::Rejected;
         record.reason = reason;
@@ -153,7 +154,7 @@ UploadedRecord ReadUploadedRecord(QByteArrayView content)
         lines.isEmpty() ? QStringLiteral("0") : GetPassPhrase(QString::fromUtf8(lines[0]));
     if (lines.size() < 2 || passPhrase == QLatin1String("0")) {
         // The local reader words these cases: no line 2, or an unknown key-id.
-        const RecordVerdict verdict = CheckRecord(record.content, QString(), QString());
+        const RecordVerdict verdict = CheckRecord(bytes, QString(), QString());
         return reject(verdict.reason);
     }
     const std::optional<QString> storedName = DecodeRecordLine(lines[1], passPhrase);
@@ -176,7 +177,7 @@ UploadedRecord ReadUploadedRecord(QByteArrayView content)
         }
     }
 
-    const RecordVerdict verdict = CheckRecord(record.content, *storedName, mode.value_or(QString()));
+    const RecordVerdict verdict = CheckRecord(bytes, *storedName, mode.value_or(QString()));
     if (verdict.outcome == RecordVerdict::Outcome::Corrupted)
         return reject(verdict.reason);
     if (!mode)

@@ -29,7 +29,6 @@ struct UploadedRecord
     QString gameMode;     // from the GAMEMODE entry
     ScoreEntry entry;     // for Accepted and NoScore; fileName is the stored record name
     std::optional<qint64> dateSeconds;  // the TIMESTAMP as seconds, when it is a real date
-    QByteArray content;   // the record's bytes as sent
     QByteArray contentKey;  // SHA-256 (hex) of the record's lines: the duplicate key
 };
 
@@ -45,8 +44,9 @@ QByteArray RecordContentKey(QByteArrayView content);
 
 // Checks one uploaded record. The record carries no file name, so its second
 // line must only be a well-formed record name ("ddMMyyyyHHmmss.ats"); the
-// game mode is its GAMEMODE entry.
-UploadedRecord ReadUploadedRecord(QByteArrayView content);
+// game mode is its GAMEMODE entry. `contentKey` is RecordContentKey(content)
+// when the caller has it already.
+UploadedRecord ReadUploadedRecord(QByteArrayView content, const QByteArray& contentKey = QByteArray());
 
 // Reason texts of the server's own checks.
 namespace UploadReason {
