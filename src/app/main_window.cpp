@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -35,6 +36,33 @@ QFont designFont(const char* family, qreal points, bool bold)
     return f;
 }
 
+} // namespace
+
+// The picture behind everything. Drawn as it is, also while a secondary
+// window keeps the main window disabled (a label would grey it out).
+class Backdrop : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    void setPicture(const QPixmap& picture)
+    {
+        m_picture = picture;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, m_picture);
+    }
+
+private:
+    QPixmap m_picture;
+};
+
+namespace {
+
 template <typename W>
 W* place(W* widget, const char* name, int left, int top, int width, int height)
 {
@@ -56,10 +84,10 @@ MainWindow::MainWindow(GameEngine& engine, const AppOptions& options, QWidget* p
     setWindowTitle(QStringLiteral("Quintara"));
     setFixedSize(ClientSize);
 
-    m_background = new QLabel(this);
+    m_background = new Backdrop(this);
     m_background->setObjectName(QStringLiteral("IMGBG"));
     m_background->setGeometry(0, 0, 1024, 700);
-    m_background->setPixmap(renderSvg(QStringLiteral(":/assets/main_background.svg"),
+    m_background->setPicture(renderSvg(QStringLiteral(":/assets/main_background.svg"),
                                       QSize(1024, 700), devicePixelRatioF()));
     m_background->setMouseTracking(true);
     setMouseTracking(true);

@@ -10,6 +10,7 @@
 #include <memory>
 
 class ButtonSounder;
+class Backdrop;
 class GameEngine;
 class SoundOutput;
 class KeyboardButton;
@@ -68,7 +69,7 @@ private:
     AppOptions m_options;
     FacePictures m_faces;
 
-    QLabel* m_background = nullptr;
+    Backdrop* m_background = nullptr;
     std::array<KeyboardButton*, 120> m_buttons{};
     std::array<QLabel*, 120> m_hints{};
     std::array<QPushButton*, 16> m_choices{};
