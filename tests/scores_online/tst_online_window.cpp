@@ -17,7 +17,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWebEngineView>
+#include <QApplication>
 
 #include <memory>
 
@@ -143,6 +145,9 @@ private Q_SLOTS:
     void uploadOfChosenModeWithoutFolder();
     void secondUploadAfterCompletedOne();
     void windowUsableDuringUploadAndCloses();
+    void textsFitTheirPlaces();
+    void realMessageBoxes_data();
+    void realMessageBoxes();
 };
 
 void TestOnlineWindow::tableOfServer_data()
@@ -746,6 +751,131 @@ void TestOnlineWindow::windowUsableDuringUploadAndCloses()
     // Nothing of the abandoned upload speaks up afterwards.
     QTest::qWait(200);
     QVERIFY(boxes.asked.isEmpty());
+}
+
+void TestOnlineWindow::textsFitTheirPlaces()
+{
+    // A table as players fill it: long and short names, unfinished games,
+    // five-digit scores, a five-digit total.
+    const QList<QByteArray> names{"Anna-Lena", "Ben (*)", "Zo\xc3\xab & Co #1",
+                                  "Maximilian Oberhuber", "Li", "Kateryna Shevchenko (*)",
+                                  "Tom", "Piotr", "Akira", "Sofia"};
+    QByteArray table = "LOADED\n";
+    for (int k = 1; k <= 12345; ++k)
+        table += QByteArray::number(k) + " --- " + QByteArray::number(99000 - 7 * k) + " --- "
+            + names[(k - 1) % names.size()] + " --- 28-12-2025 23:59:" + QByteArray::number(10 + k % 50)
+            + "\n";
+    FakeScoreServer server;
+    server.route("GET /app/allhighscores.php", FakeScoreServer::text(table));
+    server.route("GET /app/myhighscores.php",
+                 FakeScoreServer::text("LOADED\n4 --- 98972 --- 98972 - 28-12-2025 --- 28-12-2025\n"));
+    Session s(server.base(), QStringLiteral("Maximilian Oberhuber"));
+    OnlineScoresWindow& w = *s.window;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(s.waitForTables());
+
+    // Dates, scores and ranks are never cut; the names of this table neither.
+    for (const char* column : {"Rank", "Score", "Player", "DateStamp"}) {
+        for (int i = 0; i < OnlineScoresWindow::VisibleRows; ++i) {
+            const auto* cell = w.findChild<QLabel*>(QStringLiteral("%1_%2").arg(QLatin1String(column)).arg(i));
+            QVERIFY(cell);
+            QVERIFY2(cell->fontMetrics().horizontalAdvance(cell->text()) <= cell->contentsRect().width(),
+                     qPrintable(cell->objectName() + QLatin1Char(' ') + cell->text()));
+        }
+    }
+    QVERIFY(button(w, "Command1")->isEnabled());
+    QTest::mouseClick(button(w, "Command1"), Qt::LeftButton);
+    const auto* total = w.findChild<QLabel*>(QStringLiteral("LBLTotalEntries"));
+    QCOMPARE(total->text(), QStringLiteral("Total Entries: 12345"));
+    QVERIFY(total->fontMetrics().horizontalAdvance(total->text()) <= total->contentsRect().width());
+    // The upload caption of every mode, and the stage captions, fit the button.
+    QPushButton* upload = button(w, "CMDUpload");
+    const int room = upload->contentsRect().width() - 12;
+    for (const QString& caption : {QStringLiteral("Upload my Reverse Training scores"),
+                                   QStringLiteral("Loading Files..."),
+                                   QStringLiteral("Uploading...")})
+        QVERIFY2(upload->fontMetrics().horizontalAdvance(caption) <= room, qPrintable(caption));
+    const auto* loading = w.findChild<QLabel*>(QStringLiteral("LBLLoading"));
+    QVERIFY(loading->fontMetrics().horizontalAdvance(loading->text()) <= loading->contentsRect().width());
+
+    // For a person to look at: QUINTARA_SCREENSHOT_DIR=/some/folder.
+    const QString folder = qEnvironmentVariable("QUINTARA_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        choose(list(w, "CMBMyScores"), 1);
+        QVERIFY(w.grab().save(folder + QStringLiteral("/online_highscores.png")));
+        choose(list(w, "GameMode"), 2);
+        QVERIFY(w.grab().save(folder + QStringLiteral("/online_highscores_loading.png")));
+    }
+}
+
+void TestOnlineWindow::realMessageBoxes_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("press");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("retry") << NoConnection << FetchFailedText << int(QMessageBox::Information)
+                           << int(QMessageBox::Retry | QMessageBox::Cancel) << int(QMessageBox::Retry)
+                           << "Couldn't retrieve online highscores.\nPlease make sure you have an "
+                              "internet connection!";
+    QTest::newRow("cancel") << NoConnection << FetchFailedText << int(QMessageBox::Information)
+                            << int(QMessageBox::Retry | QMessageBox::Cancel) << int(QMessageBox::Cancel)
+                            << "Couldn't retrieve online highscores.\nPlease make sure you have an "
+                               "internet connection!";
+    QTest::newRow("success lines, markup shown as it stands")
+        << "Upload Succeeded"
+        << "Your scores were uploaded successfully!\r\nRecords received: 2\r\nRecord 2: <b>Double line!</b>"
+        << int(QMessageBox::Information) << int(QMessageBox::Ok) << int(QMessageBox::Ok)
+        << "Your scores were uploaded successfully!\nRecords received: 2\nRecord 2: <b>Double line!</b>";
+    QTest::newRow("no icon") << "No Highscores" << "You don't have any highscores for Knockout."
+                             << int(QMessageBox::NoIcon) << int(QMessageBox::Ok) << int(QMessageBox::Ok)
+                             << "You don't have any highscores for Knockout.";
+}
+
+void TestOnlineWindow::realMessageBoxes()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(int, icon);
+    QFETCH(int, buttons);
+    QFETCH(int, press);
+    QFETCH(QString, shown);
+
+    QWidget parent(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+    parent.show();
+    QString seenTitle, seenText;
+    int seenIcon = -1;
+    int seenButtons = 0;
+    bool plain = false, onTop = false;
+    QTimer::singleShot(0, &parent, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seenTitle = box->windowTitle();
+        seenText = box->text();
+        seenIcon = int(box->icon());
+        seenButtons = int(box->standardButtons());
+        plain = box->textFormat() == Qt::PlainText;
+        onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        const QString folder = qEnvironmentVariable("QUINTARA_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            box->grab().save(folder + QStringLiteral("/message_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))));
+        box->button(QMessageBox::StandardButton(press))->click();
+    });
+    QtMessageBoxes boxes;
+    const QMessageBox::StandardButton answer =
+        boxes.ask(&parent, title, text, QMessageBox::Icon(icon), QMessageBox::StandardButtons(buttons));
+    QCOMPARE(int(answer), press);
+    QCOMPARE(seenTitle, title);
+    QCOMPARE(seenText, shown);
+    QCOMPARE(seenIcon, icon);
+    QCOMPARE(seenButtons, buttons);
+    QVERIFY(plain);
+    QVERIFY(onTop);
 }
 
 QTEST_MAIN(TestOnlineWindow)
