@@ -62,6 +62,20 @@ int main(int argc, char* argv[])
             }
         }
     }
+    // Table replies as the server sends them, and a completion page.
+    written += writeSeed(root + "/fuzz_online_replies", QStringLiteral("all"),
+                         QByteArray(1, 0) + "LOADED\n1 --- 8500 --- Ada --- 07-03-2026 14:05:09\n"
+                                            "2 --- 8000 --- Bo (*) --- 08-03-2026 10:00:00\n");
+    written += writeSeed(root + "/fuzz_online_replies", QStringLiteral("mine"),
+                         QByteArray(1, 1) + "LOADED\n1 --- 8500 --- Ada --- 07-03-2026 14:05:09\n");
+    written += writeSeed(root + "/fuzz_online_replies", QStringLiteral("completed"),
+                         QByteArray(1, 2) + "<p>2 records accepted<br>1 rejected</p>ENDOFSTATS");
+    QByteArray upload;
+    for (int m = 0; m < 3; ++m) {
+        upload += recordBytes(modes[m], 3, m != 1, m) + "\r\nNEXTFILE\r\n";
+        written += writeSeed(root + "/fuzz_upload", QStringLiteral("upload-%1").arg(m), upload);
+    }
+
     QFile index(QDir(QString::fromLocal8Bit(argv[2])).filePath(QStringLiteral("Index.txt")));
     if (index.open(QIODevice::ReadOnly))
         written += writeSeed(root + "/fuzz_help_index", QStringLiteral("shipped"), index.readAll());
