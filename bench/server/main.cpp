@@ -32,7 +32,9 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -270,6 +272,8 @@ int main(int argc, char* argv[])
     QProcess server;
     // The server logs one line per upload; keep them out of the figures.
     server.setStandardErrorFile(dir.filePath(QStringLiteral("server.log")));
+    // The server ends with this program, however it ends.
+    server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     server.start(QStringLiteral(QUINTARA_SERVER_BINARY),
                  {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--database"), database});
     int port = 0;

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <signal.h>
+#include <sys/prctl.h>
 
 class ServerProcess
 {
@@ -22,6 +23,8 @@ public:
     bool start(const QStringList& arguments, QString* error)
     {
         m_process.setProgram(QStringLiteral(QUINTARA_SERVER_BINARY));
+        // The server ends with the test, however the test ends.
+        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         m_process.setArguments(QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0")} + arguments);
         m_process.start();
         if (!m_process.waitForStarted(10000)) {
