@@ -1,6 +1,5 @@
 #include "app/app_options.h"
 #include "app/main_window.h"
-#include "app/secondary_windows.h"
 #include "app/splash_window.h"
 #include "drill/game_engine.h"
 #include "drill/seams.h"
@@ -53,8 +52,6 @@ int main(int argc, char* argv[])
     // The main window prepares itself hidden; the splash shows it after two seconds.
     MainWindow window(engine, options);
     window.setSoundOutput(&sound);
-    QObject::connect(&window, &MainWindow::menuEntryClicked, &window,
-                     [&](int entry) { openSecondaryWindow(entry, &window, options); });
     auto* splash = new SplashWindow(&window);
     splash->show();
     return QApplication::exec();

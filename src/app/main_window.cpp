@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/menu_strip.h"
+#include "app/secondary_windows.h"
 #include "drill/game_engine.h"
 #include "keyboard/keyboard_button.h"
 #include "keyboard/pointer.h"
@@ -100,8 +101,10 @@ MainWindow::MainWindow(GameEngine& engine, const AppOptions& options, QWidget* p
                            renderSvg(QStringLiteral(":/assets/menu_entry.svg"), {30, 32}, devicePixelRatioF()),
                            renderSvg(QStringLiteral(":/assets/menu_entry_hover.svg"), {30, 32}, devicePixelRatioF()));
     connect(m_menu, &MenuStrip::clicked, this, [this](int index) {
-        if (m_engine.startEnabled())
-            Q_EMIT menuEntryClicked(index);
+        if (!m_engine.startEnabled())
+            return; // no windows during a game
+        Q_EMIT menuEntryClicked(index);
+        openSecondaryWindow(index, this, m_options);
     });
     m_tooltipBox->raise();
 

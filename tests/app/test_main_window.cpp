@@ -5,9 +5,13 @@
 #include "drill/game_engine.h"
 #include "keyboard/keyboard_button.h"
 #include "support/scripted_seams.h"
+#include "scores_local/record_fixtures.h"
+#include "scores_local/score_scan.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -233,11 +237,17 @@ private Q_SLOTS:
         QList<int> opened;
         connect(m_window.get(), &MainWindow::menuEntryClicked, this, [&](int i) { opened << i; });
         QTest::mouseClick(child<QLabel>("LBLMenu_2"), Qt::LeftButton);
-        QTest::mouseClick(child<QLabel>("MenuButton_3"), Qt::LeftButton);
-        QCOMPARE(opened, (QList<int>{2, 3}));
+        QVERIFY(!m_window->isEnabled()); // the chart is open
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("Form7"))
+                w->close();
+        }
+        QTRY_VERIFY(m_window->isEnabled());
+        QCOMPARE(opened, (QList<int>{2}));
         m_engine->Command1_Click();
         QTest::mouseClick(child<QLabel>("LBLMenu_0"), Qt::LeftButton);
-        QCOMPARE(opened.size(), 2);
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(m_window->isEnabled());
     }
 
     void menuEntriesOpenTheirWindows_data()
@@ -267,6 +277,43 @@ private Q_SLOTS:
         QVERIFY(!m_window->isEnabled());
         QPointer<QWidget> guard(opened);
         opened->close();
+        QTRY_VERIFY(guard.isNull());
+        QVERIFY(m_window->isEnabled());
+    }
+
+    void localHighScoresFromTheMenuSortOutAMixedFolder()
+    {
+        using namespace Fixture;
+        const QString root = m_dataRoot->path();
+        writeGame(root, QStringLiteral("Training"), QStringLiteral("07-03-2026 14:05:09"),
+                  QStringLiteral("Ada"), answers(QStringLiteral("07-03-2026 14:05:09"), {8500, 9000})
+                                             << RecordFormat::totalScoreLine(17500));
+        writeGame(root, QStringLiteral("Training"), QStringLiteral("08-03-2026 10:00:00"),
+                  QStringLiteral("Bo"), answers(QStringLiteral("08-03-2026 10:00:00"), {7000}));
+        const QString headerOnly = writeGame(root, QStringLiteral("Training"),
+                                             QStringLiteral("09-03-2026 10:00:00"), QStringLiteral("Cy"), {});
+        const QString training = QDir(root).filePath(QStringLiteral("Training"));
+        writeFile(QDir(training).filePath(QStringLiteral("10032026100000.ats")), "not a record\r\n");
+
+        m_window->show();
+        QTest::mouseClick(child<QLabel>("LBLMenu_0"), Qt::LeftButton);
+        QWidget* form = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("Form2") && w->isVisible())
+                form = w;
+        }
+        QVERIFY(form);
+        QVERIFY(!m_window->isEnabled());
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("Player_0"))->text(), QStringLiteral("Ada"));
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("Score_0"))->text(), QStringLiteral("17500"));
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("Player_1"))->text(), QStringLiteral("Bo (*)"));
+        QVERIFY(QFileInfo::exists(QDir(training).filePath(QStringLiteral("NoScore/") + headerOnly)));
+        QVERIFY(QFileInfo::exists(QDir(training).filePath(QStringLiteral("Corrupted/10032026100000.ats"))));
+        QVERIFY(readFile(QDir(training).filePath(QStringLiteral("Corrupted/Filelist.txt")))
+                    .contains("10032026100000.ats"));
+        QCOMPARE(RecordFiles(training).size(), 2);
+        QPointer<QWidget> guard(form);
+        form->close();
         QTRY_VERIFY(guard.isNull());
         QVERIFY(m_window->isEnabled());
     }
