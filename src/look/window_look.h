@@ -1,0 +1,39 @@
+#pragma once
+
+// The look the secondary windows share with the main window: burgundy
+// lacquer with a soft sheen and a gold edge, light text on it, and the fonts
+// asked for by family and size.
+
+#include <QColor>
+#include <QFont>
+#include <QLinearGradient>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+class QWidget;
+
+namespace WindowLook {
+
+// The light text on the lacquer.
+inline constexpr QColor TextColour(0xf4, 0xea, 0xd5);
+
+// `family` at `points` points.
+QFont designFont(const char* family, qreal points, bool bold);
+// `family` at `pixels` pixels (rounded to whole pixels).
+QFont pixelFont(const char* family, qreal pixels, bool bold);
+
+// A label's text colour, through its palette.
+void setTextColour(QWidget* widget, const QColor& colour);
+// The style sheet of a label that shows `colour` on whatever lies behind it.
+QString labelStyle(const QColor& colour);
+
+// Gold from light to dark and back, top to bottom.
+QLinearGradient goldGradient(qreal top, qreal bottom);
+// The lacquer's colours, top to bottom.
+QLinearGradient lacquerGradient(qreal top, qreal bottom);
+// A window's client area: the lacquer, a soft sheen from the upper left and
+// a gold edge with rounded corners. Leaves the painter without a brush.
+void paintLacquer(QPainter& painter, const QRectF& client);
+
+} // namespace WindowLook
