@@ -6,12 +6,12 @@
 // "Down" scroll one rank. The window keeps itself above the main window, which
 // stays disabled until this window closes.
 
+#include "look/ranked_table.h"
+#include "look/secondary_window.h"
 #include "scores_local/ranking.h"
 #include "scores_local/score_scan.h"
 
-#include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <array>
 
@@ -19,7 +19,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-class TopscoresWindow : public QWidget
+class TopscoresWindow : public SecondaryWindow
 {
     Q_OBJECT
 
@@ -36,7 +36,6 @@ public:
     // Scans "Training" at once. `mainWindow` (may be null) is enabled again
     // when this window closes; the window closes if the main window goes away.
     TopscoresWindow(QWidget* mainWindow, const QString& dataRoot);
-    ~TopscoresWindow() override;
 
     // Choosing list position `position` of `GameMode`: scans that mode's
     // folder and shows its table from rank 1.
@@ -49,25 +48,19 @@ public:
     const TopscoresTable& table() const { return m_table; }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildControls();
     void showRows();
-    void enableMainWindow();
 
-    QPointer<QWidget> m_mainWindow;
     QString m_dataRoot;
     ScanResult m_scan;
     TopscoresTable m_table;
 
     QComboBox* m_gameMode = nullptr;
     QLabel* m_totalEntries = nullptr;
-    std::array<QLabel*, RowCount> m_rank{};
-    std::array<QLabel*, RowCount> m_score{};
-    std::array<QLabel*, RowCount> m_player{};
-    std::array<QLabel*, RowCount> m_dateStamp{};
+    std::array<RankedTable::Row, RowCount> m_rows{};
     QPushButton* m_up = nullptr;
     QPushButton* m_down = nullptr;
     QPushButton* m_close = nullptr;

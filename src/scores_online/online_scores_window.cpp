@@ -1,28 +1,28 @@
 #include "scores_online/online_scores_window.h"
 
 #include "drill/game_engine.h"
+#include "look/window_look.h"
 #include "scores_online/message_boxes.h"
 #include "scores_online/server_urls.h"
 #include "scores_online/upload_browser.h"
 #include "scores_online/upload_text.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
-#include <QRadialGradient>
-#include <QScreen>
-#include <QStyle>
-#include <QWindow>
+
+using RankedTable::CardColour;
+using RankedTable::InkColour;
+using WindowLook::designFont;
+using WindowLook::setTextColour;
+using WindowLook::TextColour;
 
 namespace {
 
@@ -65,73 +65,8 @@ constexpr int GridBottom = RowsTop + RowCount * RowPitch;
 constexpr int ButtonsTop = GridBottom + 12;
 constexpr int ButtonHeight = 26;
 
-struct Column
-{
-    int left;
-    int width;
-};
-constexpr Column RankColumn{10, 52};
-constexpr Column ScoreColumn{74, 88};
-constexpr Column PlayerColumn{174, 208};
-constexpr Column DateColumn{394, 136};
-
-const QColor TextColour(0xf4, 0xea, 0xd5);
-const QColor InkColour(0x2a, 0x0d, 0x0f);
-const QColor RankColour(0x6b, 0x1f, 0x24);
-const QColor PlayerColour(0x40, 0x35, 0xff);
-const QColor CardColour(0xf8, 0xf1, 0xe2);
-const QColor CardStripeColour(0xef, 0xe4, 0xcc);
-const QColor GridColour(0xcf, 0xbb, 0x90);
-
-QFont designFont(const char* family, qreal points, bool bold)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QLinearGradient goldGradient(qreal top, qreal bottom)
-{
-    QLinearGradient gold(0, top, 0, bottom);
-    gold.setColorAt(0.0, QColor(0xf7, 0xe3, 0xa1));
-    gold.setColorAt(0.35, QColor(0xd8, 0xb2, 0x5c));
-    gold.setColorAt(0.65, QColor(0xa9, 0x7d, 0x2c));
-    gold.setColorAt(1.0, QColor(0xe8, 0xc9, 0x79));
-    return gold;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
-// A table cell: a text too long for its column ends in "…" on screen, keeps
-// its whole text and shows it as the tooltip.
-class CellLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-
-    void setCellText(const QString& text)
-    {
-        setText(text);
-        const bool cut = fontMetrics().horizontalAdvance(text) > contentsRect().width();
-        setToolTip(cut ? text : QString());
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        const QRect area = contentsRect();
-        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
-        style()->drawItemText(&painter, area, int(alignment()), palette(), isEnabled(), shown,
-                              foregroundRole());
-    }
-};
+constexpr RankedTable::Columns Columns{{10, 52}, {74, 88}, {174, 208}, {394, 136}};
+constexpr RankedTable::Grid Grid{GridLeft, GridRight, HeadTop, RowsTop, RowPitch, RowCount};
 
 template <typename W>
 W* place(W* widget, const QString& name, int left, int top, int width, int height)
@@ -147,32 +82,17 @@ OnlineScoresWindow* OnlineScoresWindow::open(QWidget* mainWindow, const QUrl& se
                                              const QString& playerName, const QString& dataRoot,
                                              MessageBoxes& boxes, const Limits& limits)
 {
-    if (mainWindow)
-        mainWindow->setEnabled(false);
-    auto* window = new OnlineScoresWindow(mainWindow, server, playerName, dataRoot, boxes, limits);
-    // Kept above the main window also by window managers that give the
-    // stays-on-top hint no weight.
-    window->winId();
-    if (mainWindow && mainWindow->window()->windowHandle())
-        window->windowHandle()->setTransientParent(mainWindow->window()->windowHandle());
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
+    return openFor<OnlineScoresWindow>(mainWindow, server, playerName, dataRoot, boxes, limits);
 }
 
 OnlineScoresWindow::OnlineScoresWindow(QWidget* mainWindow, const QUrl& server,
                                        const QString& playerName, const QString& dataRoot,
                                        MessageBoxes& boxes, const Limits& limits)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                           | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_mainWindow(mainWindow), m_server(server), m_playerName(playerName),
+    : SecondaryWindow(Kind::OnTop, mainWindow), m_server(server), m_playerName(playerName),
       m_dataRoot(dataRoot), m_boxes(boxes), m_limits(limits)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(WindowTitle);
-    setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(ClientSize);
     buildControls();
 
@@ -185,10 +105,7 @@ OnlineScoresWindow::OnlineScoresWindow(QWidget* mainWindow, const QUrl& server,
     m_uploadTimerOut.setInterval(m_limits.completionMs);
     connect(&m_uploadTimerOut, &QTimer::timeout, this, &OnlineScoresWindow::UploadTimerOut_Timer);
 
-    if (mainWindow)
-        connect(mainWindow, &QObject::destroyed, this, &QWidget::close);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen();
 
     GameMode_Click(0);
     m_myScores->setCurrentIndex(0);
@@ -204,13 +121,11 @@ OnlineScoresWindow::~OnlineScoresWindow()
     stopFetch();
     delete m_browser;
     m_browser = nullptr;
-    enableMainWindow();
 }
 
 void OnlineScoresWindow::buildControls()
 {
     const QFont captionFont = designFont("Arial", 8.25, true);
-    const QFont cellFont = designFont("Arial", 8.25, false);
 
     auto caption = [&](const QString& name, const QString& text, int left, int width) {
         auto* label = place(new QLabel(text, this), name, left, 4, width, 18);
@@ -254,49 +169,9 @@ void OnlineScoresWindow::buildControls()
     loadingLayout->addWidget(loadingLabel);
     m_loading->hide();
 
-    struct Heading
-    {
-        const char* name;
-        const char* text;
-        Column column;
-        Qt::Alignment alignment;
-    };
-    const Heading headings[] = {
-        {"Label4", "Rank", RankColumn, Qt::AlignCenter},
-        {"Label1", "Score", ScoreColumn, Qt::AlignLeft | Qt::AlignVCenter},
-        {"Label2", "Player", PlayerColumn, Qt::AlignLeft | Qt::AlignVCenter},
-        {"Label3", "Date", DateColumn, Qt::AlignLeft | Qt::AlignVCenter},
-    };
-    for (const Heading& h : headings) {
-        auto* heading = place(new QLabel(QString::fromLatin1(h.text), this),
-                              QString::fromLatin1(h.name), h.column.left, HeadTop,
-                              h.column.width, RowsTop - HeadTop);
-        heading->setFont(captionFont);
-        heading->setAlignment(h.alignment);
-        setTextColour(heading, TextColour);
-    }
-
-    for (int i = 0; i < RowCount; ++i) {
-        const int top = RowsTop + RowPitch * i;
-        auto cell = [&](const char* name, Column column, const QString& text, const QColor& colour,
-                        Qt::Alignment alignment) {
-            auto* label = place(new CellLabel(text, this),
-                                QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i),
-                                column.left, top, column.width, RowPitch);
-            label->setFont(cellFont);
-            label->setAlignment(alignment);
-            setTextColour(label, colour);
-            return label;
-        };
-        m_rank[i] = cell("Rank", RankColumn, QString::number(i + 1), RankColour, Qt::AlignCenter);
-        m_rank[i]->setFont(captionFont);
-        m_score[i] = cell("Score", ScoreColumn, QStringLiteral("0"), InkColour,
-                          Qt::AlignLeft | Qt::AlignVCenter);
-        m_player[i] = cell("Player", PlayerColumn, QStringLiteral("-"), PlayerColour,
-                           Qt::AlignLeft | Qt::AlignVCenter);
-        m_dateStamp[i] = cell("DateStamp", DateColumn, QStringLiteral("-"), InkColour,
-                              Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    RankedTable::addHeadings(this, Columns, HeadTop, RowsTop - HeadTop);
+    for (int i = 0; i < RowCount; ++i)
+        m_rows[i] = RankedTable::addRow(this, Columns, i, RowsTop + RowPitch * i, RowPitch);
 
     m_up = place(new QPushButton(QStringLiteral("Up"), this), QStringLiteral("Command2"), 8,
                  ButtonsTop, 70, ButtonHeight);
@@ -465,10 +340,10 @@ void OnlineScoresWindow::showRows()
 {
     for (int i = 0; i < RowCount; ++i) {
         const OnlineScoresTable::Row& row = m_table.row(i);
-        m_rank[i]->setText(QString::number(row.rank));
-        static_cast<CellLabel*>(m_score[i])->setCellText(row.score);
-        static_cast<CellLabel*>(m_player[i])->setCellText(row.player);
-        static_cast<CellLabel*>(m_dateStamp[i])->setCellText(row.date);
+        m_rows[i].rank->setText(QString::number(row.rank));
+        m_rows[i].score->setCellText(row.score);
+        m_rows[i].player->setCellText(row.player);
+        m_rows[i].date->setCellText(row.date);
     }
     m_down->setEnabled(m_table.downEnabled());
     m_up->setEnabled(m_table.upEnabled());
@@ -648,72 +523,10 @@ void OnlineScoresWindow::finishUpload(UploadExit exit, bool resetBrowser)
     Q_EMIT uploadEnded(exit);
 }
 
-// --- Closing ------------------------------------------------------------------
-
-void OnlineScoresWindow::enableMainWindow()
-{
-    if (m_mainWindow)
-        m_mainWindow->setEnabled(true);
-}
-
-void OnlineScoresWindow::closeEvent(QCloseEvent* event)
-{
-    // Nothing cancels the closing.
-    enableMainWindow();
-    event->accept();
-}
-
 void OnlineScoresWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF client(rect());
-
-    // Burgundy lacquer with a soft sheen and a gold edge.
-    QLinearGradient lacquer(0, 0, 0, client.height());
-    lacquer.setColorAt(0.0, QColor(0x2e, 0x0a, 0x13));
-    lacquer.setColorAt(0.45, QColor(0x3e, 0x0f, 0x1b));
-    lacquer.setColorAt(1.0, QColor(0x1c, 0x06, 0x0c));
-    p.fillRect(client, lacquer);
-    QRadialGradient sheen(client.width() * 0.3, client.height() * 0.05, client.width() * 0.7);
-    sheen.setColorAt(0.0, QColor(0xff, 0x9a, 0xa8, 26));
-    sheen.setColorAt(0.5, QColor(0xff, 0x9a, 0xa8, 8));
-    sheen.setColorAt(1.0, QColor(0xff, 0x9a, 0xa8, 0));
-    p.fillRect(client, sheen);
-    p.setPen(QPen(QBrush(goldGradient(0, client.height())), 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(client.adjusted(0.6, 0.6, -0.6, -0.6), 5, 5);
-
-    // The table: an ivory card with a lacquered heading band and thin lines.
-    const QRectF card(GridLeft + 0.5, HeadTop + 0.5, GridRight - GridLeft, GridBottom - HeadTop);
-    QPainterPath cardPath;
-    cardPath.addRoundedRect(card, 4, 4);
-    p.save();
-    p.setClipPath(cardPath);
-    p.fillRect(card, CardColour);
-    for (int i = 1; i < RowCount; i += 2)
-        p.fillRect(QRectF(card.left(), RowsTop + i * RowPitch, card.width(), RowPitch),
-                   CardStripeColour);
-    QLinearGradient band(0, HeadTop, 0, RowsTop);
-    band.setColorAt(0.0, QColor(0x6b, 0x1f, 0x2c));
-    band.setColorAt(1.0, QColor(0x45, 0x10, 0x1d));
-    p.fillRect(QRectF(card.left(), card.top(), card.width(), RowsTop - card.top()), band);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(GridColour, 1));
-    for (int i = 1; i < RowCount; ++i)
-        p.drawLine(GridLeft, RowsTop + i * RowPitch, GridRight, RowsTop + i * RowPitch);
-    p.setPen(QPen(QColor(0xc9, 0xa2, 0x55), 1));
-    p.drawLine(GridLeft, RowsTop, GridRight, RowsTop);
-    for (const auto& [left, right] : {std::pair{RankColumn, ScoreColumn},
-                                      std::pair{ScoreColumn, PlayerColumn},
-                                      std::pair{PlayerColumn, DateColumn}}) {
-        const int x = (left.left + left.width + right.left) / 2;
-        p.setPen(QPen(QColor(0x8a, 0x5a, 0x3a), 1));
-        p.drawLine(x, HeadTop + 1, x, RowsTop - 1);
-        p.setPen(QPen(GridColour, 1));
-        p.drawLine(x, RowsTop + 1, x, GridBottom);
-    }
-    p.restore();
-    p.setPen(QPen(QBrush(goldGradient(card.top(), card.bottom())), 1.2));
-    p.drawPath(cardPath);
+    WindowLook::paintLacquer(p, QRectF(rect()));
+    RankedTable::paintCard(p, Grid, Columns);
 }

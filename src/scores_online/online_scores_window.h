@@ -6,6 +6,8 @@
 // events (replies, page loads, timers); the window stays usable meanwhile.
 // It keeps itself above the main window, which stays disabled until it closes.
 
+#include "look/ranked_table.h"
+#include "look/secondary_window.h"
 #include "scores_online/online_table.h"
 
 #include <QMessageBox>
@@ -14,7 +16,6 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
-#include <QWidget>
 
 #include <array>
 
@@ -35,7 +36,7 @@ struct OnlineScoresLimits
     int completionMs = 30000;
 };
 
-class OnlineScoresWindow : public QWidget
+class OnlineScoresWindow : public SecondaryWindow
 {
     Q_OBJECT
 
@@ -104,7 +105,6 @@ Q_SIGNALS:
     void uploadEnded(OnlineScoresWindow::UploadExit exit);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -135,9 +135,6 @@ private:
     // Shows a message with an OK button; false when the window went away meanwhile.
     bool tell(const QString& title, const QString& text, QMessageBox::Icon icon);
 
-    void enableMainWindow();
-
-    QPointer<QWidget> m_mainWindow;
     QUrl m_server;
     QString m_playerName;
     QString m_dataRoot;
@@ -165,10 +162,7 @@ private:
     QComboBox* m_myScores = nullptr;
     QLabel* m_totalEntries = nullptr;
     QFrame* m_loading = nullptr;
-    std::array<QLabel*, VisibleRows> m_rank{};
-    std::array<QLabel*, VisibleRows> m_score{};
-    std::array<QLabel*, VisibleRows> m_player{};
-    std::array<QLabel*, VisibleRows> m_dateStamp{};
+    std::array<RankedTable::Row, VisibleRows> m_rows{};
     QPushButton* m_up = nullptr;
     QPushButton* m_down = nullptr;
     QPushButton* m_close = nullptr;
