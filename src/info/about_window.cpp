@@ -1,8 +1,8 @@
 #include "info/about_window.h"
 
 #include "keyboard/face_pictures.h"
+#include "look/window_look.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGraphicsDropShadowEffect>
@@ -10,27 +10,18 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
-#include <QWindow>
+
+using WindowLook::designFont;
+using WindowLook::labelStyle;
 
 namespace {
-
-const QString TextStyle = QStringLiteral("color: #f4ead5; background: transparent;");
-
-QFont designFont(const char* family, qreal points, bool bold)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
-    label->setStyleSheet(TextStyle);
+    label->setStyleSheet(labelStyle(WindowLook::TextColour));
     return label;
 }
 
@@ -46,15 +37,11 @@ void addShadow(QLabel* label, qreal blur)
 } // namespace
 
 AboutWindow::AboutWindow(QWidget* mainWindow, const QUrl& website, UrlOpener openUrl)
-    : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                           | Qt::MSWindowsFixedSizeDialogHint),
-      m_mainWindow(mainWindow), m_website(website),
+    : SecondaryWindow(Kind::Dialog, mainWindow), m_website(website),
       m_openUrl(openUrl ? std::move(openUrl) : UrlOpener(&AboutWindow::openInDesktopBrowser))
 {
-    // No Qt parent: a child window would be disabled together with the main window.
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("About Quintara"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Width, Height);
 
     auto* background = new QLabel(this);
@@ -80,7 +67,7 @@ AboutWindow::AboutWindow(QWidget* mainWindow, const QUrl& website, UrlOpener ope
     linkFont.setUnderline(true);
     m_link->setFont(linkFont);
     m_link->setAlignment(Qt::AlignCenter);
-    m_link->setStyleSheet(QStringLiteral("color: #8fd3ff; background: transparent;"));
+    m_link->setStyleSheet(labelStyle(QColor(0x8f, 0xd3, 0xff)));
     const int widest = Width - 80;
     const QString address = m_website.toDisplayString();
     const QString shown = m_link->fontMetrics().elidedText(address, Qt::ElideMiddle, widest - 8);
@@ -98,7 +85,7 @@ AboutWindow::AboutWindow(QWidget* mainWindow, const QUrl& website, UrlOpener ope
                              QRect(30, 222, Width - 60, 20));
     m_linkFailed->setFont(designFont("Arial", 9, true));
     m_linkFailed->setAlignment(Qt::AlignCenter);
-    m_linkFailed->setStyleSheet(QStringLiteral("color: #ffb4a2; background: transparent;"));
+    m_linkFailed->setStyleSheet(labelStyle(QColor(0xff, 0xb4, 0xa2)));
     addShadow(m_linkFailed, 8);
     m_linkFailed->hide();
 
@@ -115,34 +102,13 @@ AboutWindow::AboutWindow(QWidget* mainWindow, const QUrl& website, UrlOpener ope
     m_close->setDefault(true);
     connect(m_close, &QPushButton::clicked, this, &AboutWindow::Command1_Click);
 
-    if (mainWindow) {
-        mainWindow->setEnabled(false);
-        // The main window ends the program; an about window left open goes with it.
-        connect(mainWindow, &QObject::destroyed, this, &QObject::deleteLater);
-    }
-}
-
-AboutWindow::~AboutWindow()
-{
-    giveBackMainWindow(); // also when the window goes without a close event
+    takeMainWindow();
 }
 
 AboutWindow* AboutWindow::open(QWidget* mainWindow, const QUrl& website, UrlOpener openUrl)
 {
-    auto* window = new AboutWindow(mainWindow, website, std::move(openUrl));
-    if (mainWindow && mainWindow->isVisible()) {
-        window->move(mainWindow->frameGeometry().center() - window->rect().center());
-        // Kept above the main window by the window manager, not above every
-        // program on the desktop (the browser the link opens comes to the front).
-        window->winId();
-        if (QWindow* own = window->windowHandle(); own && mainWindow->windowHandle())
-            own->setTransientParent(mainWindow->windowHandle());
-    } else if (const QScreen* screen = window->screen()) {
-        window->move(screen->availableGeometry().center() - window->rect().center());
-    }
-    window->show();
-    window->activateWindow();
-    return window;
+    // Above the main window only: the browser the link opens comes to the front.
+    return openFor<AboutWindow>(mainWindow, website, std::move(openUrl));
 }
 
 bool AboutWindow::openInDesktopBrowser(const QUrl& url)
@@ -159,21 +125,6 @@ void AboutWindow::Label15_Click()
 void AboutWindow::Command1_Click()
 {
     close();
-}
-
-void AboutWindow::closeEvent(QCloseEvent* event)
-{
-    giveBackMainWindow();
-    event->accept();
-}
-
-void AboutWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 bool AboutWindow::eventFilter(QObject* watched, QEvent* event)
@@ -193,11 +144,5 @@ bool AboutWindow::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
-    return QWidget::eventFilter(watched, event);
-}
-
-void AboutWindow::giveBackMainWindow()
-{
-    if (m_mainWindow)
-        m_mainWindow->setEnabled(true);
+    return SecondaryWindow::eventFilter(watched, event);
 }

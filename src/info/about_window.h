@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QPointer>
+#include "look/secondary_window.h"
+
 #include <QUrl>
-#include <QWidget>
 
 #include <functional>
 
@@ -13,7 +13,7 @@ class QPushButton;
 // score server's home page, where the online tables can be seen in a browser.
 // It disables the main window when it is created and gives it back when it
 // closes in any way (Close, the window's close box, Escape).
-class AboutWindow : public QWidget
+class AboutWindow : public SecondaryWindow
 {
     Q_OBJECT
 
@@ -26,10 +26,10 @@ public:
 
     // An empty `openUrl` uses the desktop's default browser.
     AboutWindow(QWidget* mainWindow, const QUrl& website, UrlOpener openUrl = {});
-    ~AboutWindow() override;
 
-    // What the menu's "About" entry does: shows a new about window above the
-    // main window without waiting; the window disables the main window itself.
+    // What the menu's "About" entry does: disables the main window, then shows
+    // a new about window above it without waiting. An about window created
+    // directly disables the main window itself.
     static AboutWindow* open(QWidget* mainWindow, const QUrl& website, UrlOpener openUrl = {});
 
     static bool openInDesktopBrowser(const QUrl& url);
@@ -40,14 +40,9 @@ public:
     void Command1_Click();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void giveBackMainWindow();
-
-    QPointer<QWidget> m_mainWindow;
     QUrl m_website;
     UrlOpener m_openUrl;
     QLabel* m_link = nullptr;

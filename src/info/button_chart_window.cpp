@@ -2,23 +2,22 @@
 
 #include "keyboard/bass_layout.h"
 #include "keyboard/face_pictures.h"
+#include "look/window_look.h"
 
-#include <QCloseEvent>
 #include <QFontMetricsF>
-#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadialGradient>
-#include <QScreen>
 #include <QSvgRenderer>
-#include <QWindow>
 
 #include <cmath>
 #include <memory>
 
 using namespace BassLayout;
+using WindowLook::pixelFont;
+using WindowLook::TextColour;
 
 namespace {
 
@@ -34,7 +33,6 @@ constexpr qreal ArrowRoom = 10.0;                   // extra above and below the
 constexpr QSizeF FaceSize(33.0, 35.0);
 constexpr qreal FaceRadius = 16.5;
 
-const QColor TextColour(0xf4, 0xea, 0xd5);
 const QColor SoftTextColour(0xd9, 0xc7, 0xa6);
 const QColor GoldColour(0xd8, 0xb2, 0x5c);
 const QColor KeyTextColour(0x2a, 0x0d, 0x0f);
@@ -54,14 +52,6 @@ constexpr QRectF NoteTableRect(12, 524, ButtonChart::Width - 24, 64);
 qreal rowTop(int row)
 {
     return FirstRowTop + row * RowPitch + (row >= 1 ? ArrowRoom : 0) + (row >= 2 ? ArrowRoom : 0);
-}
-
-QFont chartFont(const char* family, int pixels, bool bold)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
 }
 
 // Chord suffixes as written after the root in the names, and the word shown
@@ -331,11 +321,7 @@ void ButtonChart::paint(QPainter& painter) const
 
 void ButtonChart::paintBackground(QPainter& painter) const
 {
-    QLinearGradient lacquer(0, 0, 0, Height);
-    lacquer.setColorAt(0, QColor(0x2e, 0x0a, 0x13));
-    lacquer.setColorAt(0.45, QColor(0x3e, 0x0f, 0x1b));
-    lacquer.setColorAt(1, QColor(0x1c, 0x06, 0x0c));
-    painter.fillRect(QRectF(0, 0, Width, Height), lacquer);
+    painter.fillRect(QRectF(0, 0, Width, Height), WindowLook::lacquerGradient(0, Height));
     QRadialGradient sheen(QPointF(Width * 0.3, 40), Width * 0.7);
     sheen.setColorAt(0, QColor(0xff, 0x9a, 0xa8, 26));
     sheen.setColorAt(1, QColor(0xff, 0x9a, 0xa8, 0));
@@ -354,11 +340,11 @@ void ButtonChart::paintBackground(QPainter& painter) const
 void ButtonChart::paintTitle(QPainter& painter) const
 {
     painter.setPen(TextColour);
-    painter.setFont(chartFont("Verdana", 22, true));
+    painter.setFont(pixelFont("Verdana", 22, true));
     painter.drawText(QRectF(22, 8, 560, 30), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("The Stradella bass keyboard"));
     painter.setPen(SoftTextColour);
-    painter.setFont(chartFont("Arial", 13, false));
+    painter.setFont(pixelFont("Arial", 13, false));
     painter.drawText(QRectF(24, 38, 620, 20), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("%1 buttons in %2 rows; the %3 columns follow the circle of fifths")
                          .arg(ButtonCount)
@@ -369,7 +355,7 @@ void ButtonChart::paintTitle(QPainter& painter) const
     QSvgRenderer home(FacePictures::resourceOf(Face::RedButtonUnPressed));
     QSvgRenderer marked(FacePictures::resourceOf(Face::picEUnPressed));
     const QSizeF small(24, 25.6);
-    const QFont legendFont = chartFont("Arial", 13, true);
+    const QFont legendFont = pixelFont("Arial", 13, true);
     const QFontMetricsF metrics(legendFont);
     const QString homeText = QStringLiteral("home button %1").arg(ButtonNames[HomeButton]);
     const QString markedText = QStringLiteral("marked buttons %1 and %2")
@@ -438,9 +424,9 @@ void ButtonChart::paintChordArrow(QPainter& painter) const
 void ButtonChart::paintRows(QPainter& painter) const
 {
     std::array<std::unique_ptr<QSvgRenderer>, FaceCount> faces;
-    const QFont rowFont = chartFont("Arial", 13, true);
-    const QFont noteFont = chartFont("Arial", 12, true);
-    const QFont kindFont = chartFont("Arial", 10, true);
+    const QFont rowFont = pixelFont("Arial", 13, true);
+    const QFont noteFont = pixelFont("Arial", 12, true);
+    const QFont kindFont = pixelFont("Arial", 10, true);
 
     for (int row = 0; row < RowCount; ++row) {
         const QRectF first = m_keys[row * ColumnCount].rect;
@@ -510,7 +496,7 @@ void ButtonChart::paintStep(QPainter& painter, const Step& step, int bend) const
 
     // The half-tone count in a small tag: on top of a long bow, past the end
     // of a short one, beside a slanted arrow; always in the gap between rows.
-    const QFont badgeFont = chartFont("Arial", 11, true);
+    const QFont badgeFont = pixelFont("Arial", 11, true);
     const QFontMetricsF metrics(badgeFont);
     const QSizeF size(metrics.horizontalAdvance(step.badge) + 10, metrics.height() + 1);
     const QPointF apex = (start + tip) / 4 + control / 2;
@@ -545,7 +531,7 @@ void ButtonChart::paintNotes(QPainter& painter) const
     }
     lines.append({TextColour, QStringLiteral("Each step also works backwards, with the opposite sign.")});
 
-    QFont font = chartFont("Arial", 13, false);
+    QFont font = pixelFont("Arial", 13, false);
     const qreal textLeft = 56;
     const qreal textWidth = Width - textLeft - 20;
     // Keep every line whole: a narrower font rather than a cut sentence.
@@ -580,13 +566,13 @@ void ButtonChart::paintNoteTable(QPainter& painter) const
     const qreal headerWidth = 128;
     const QRectF header(r.left() + 10, r.top(), headerWidth - 10, r.height());
     painter.setPen(TextColour);
-    painter.setFont(chartFont("Arial", 13, true));
+    painter.setFont(pixelFont("Arial", 13, true));
     painter.drawText(header, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                      QStringLiteral("The twelve notes, numbered from %1").arg(twelveNotes()[0].first()));
 
     const qreal cellWidth = (r.width() - headerWidth - 8) / NoteCount;
-    const QFont numberFont = chartFont("Verdana", 14, true);
-    const QFont nameFont = chartFont("Arial", 13, true);
+    const QFont numberFont = pixelFont("Verdana", 14, true);
+    const QFont nameFont = pixelFont("Arial", 13, true);
     for (int n = 0; n < NoteCount; ++n) {
         const QRectF cell(r.left() + headerWidth + n * cellWidth, r.top() + 6, cellWidth, r.height() - 12);
         if (n > 0) {
@@ -623,15 +609,10 @@ void ButtonChartView::paintEvent(QPaintEvent*)
 
 // ---------------------------------------------------------------- the window
 
-ButtonChartWindow::ButtonChartWindow(QWidget* mainWindow)
-    : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                           | Qt::MSWindowsFixedSizeDialogHint),
-      m_mainWindow(mainWindow)
+ButtonChartWindow::ButtonChartWindow(QWidget* mainWindow) : SecondaryWindow(Kind::Dialog, mainWindow)
 {
-    // No Qt parent: a child window would be disabled together with the main window.
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("Button Chart"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(ButtonChart::Width, ButtonChart::Height + ButtonStripHeight);
     QPalette strip = palette();
     strip.setColor(QPalette::Window, QColor(0x1c, 0x06, 0x0c));
@@ -644,67 +625,18 @@ ButtonChartWindow::ButtonChartWindow(QWidget* mainWindow)
 
     m_close = new QPushButton(QStringLiteral("Close"), this);
     m_close->setObjectName(QStringLiteral("Command1"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    m_close->setFont(font);
+    m_close->setFont(WindowLook::designFont("Arial", 9.75, true));
     m_close->setGeometry(ButtonChart::Width - 12 - 100, ButtonChart::Height + 9, 100, 30);
     m_close->setDefault(true);
     connect(m_close, &QPushButton::clicked, this, &ButtonChartWindow::Command1_Click);
-
-    if (mainWindow) {
-        // The main window ends the program; a chart left open goes with it.
-        connect(mainWindow, &QObject::destroyed, this, &QObject::deleteLater);
-    }
-}
-
-ButtonChartWindow::~ButtonChartWindow()
-{
-    giveBackMainWindow(); // also when the window goes without a close event
 }
 
 ButtonChartWindow* ButtonChartWindow::open(QWidget* mainWindow)
 {
-    if (mainWindow)
-        mainWindow->setEnabled(false);
-    auto* window = new ButtonChartWindow(mainWindow);
-    if (mainWindow && mainWindow->isVisible()) {
-        window->move(mainWindow->frameGeometry().center() - window->rect().center());
-        // Kept above the main window by the window manager, not above every
-        // program on the desktop.
-        window->winId();
-        if (QWindow* own = window->windowHandle(); own && mainWindow->windowHandle())
-            own->setTransientParent(mainWindow->windowHandle());
-    } else if (const QScreen* screen = window->screen()) {
-        window->move(screen->availableGeometry().center() - window->rect().center());
-    }
-    window->show();
-    window->activateWindow();
-    return window;
+    return openFor<ButtonChartWindow>(mainWindow);
 }
 
 void ButtonChartWindow::Command1_Click()
 {
     close();
-}
-
-void ButtonChartWindow::closeEvent(QCloseEvent* event)
-{
-    giveBackMainWindow();
-    event->accept();
-}
-
-void ButtonChartWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void ButtonChartWindow::giveBackMainWindow()
-{
-    if (m_mainWindow)
-        m_mainWindow->setEnabled(true);
 }

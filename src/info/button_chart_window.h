@@ -1,11 +1,11 @@
 #pragma once
 
 #include "keyboard/faces.h"
+#include "look/secondary_window.h"
 
 #include <QColor>
 #include <QImage>
 #include <QList>
-#include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -113,7 +113,7 @@ private:
 // opens it and destroyed when it closes; while it is open the main window takes
 // no input, and closing it in any way (Close, the window's close box, Escape)
 // gives the main window back.
-class ButtonChartWindow : public QWidget
+class ButtonChartWindow : public SecondaryWindow
 {
     Q_OBJECT
 
@@ -121,7 +121,6 @@ public:
     static constexpr int ButtonStripHeight = 48;
 
     explicit ButtonChartWindow(QWidget* mainWindow);
-    ~ButtonChartWindow() override;
 
     // What the menu's "Button Chart" entry does: disables the main window,
     // then shows a new chart window above it without waiting.
@@ -130,14 +129,7 @@ public:
     const ButtonChart& chart() const { return m_view->chart(); }
     void Command1_Click();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void giveBackMainWindow();
-
-    QPointer<QWidget> m_mainWindow;
     ButtonChartView* m_view = nullptr;
     QPushButton* m_close = nullptr;
 };

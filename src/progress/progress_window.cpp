@@ -2,38 +2,36 @@
 
 #include "drill/game_engine.h"
 #include "keyboard/bass_layout.h"
+#include "look/window_look.h"
 #include "progress/keyboard_heat_map.h"
 
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTimeAxis>
 #include <QFontMetricsF>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
-#include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QRadialGradient>
 #include <QScatterSeries>
-#include <QScreen>
 #include <QTextDocument>
 #include <QValueAxis>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
 
 using namespace Progress;
+using WindowLook::goldGradient;
+using WindowLook::pixelFont;
+using WindowLook::setTextColour;
+using WindowLook::TextColour;
 
 namespace {
 
-const QColor TextColour(0xf4, 0xea, 0xd5);
 const QColor SoftTextColour(0xd9, 0xc7, 0xa6);
 const QColor GoldColour(0xd8, 0xb2, 0x5c);
 const QColor ScoreColour(0xf2, 0xc1, 0x4e);
@@ -44,31 +42,6 @@ const QColor MissColour(0xe8, 0x5a, 0x3c);
 constexpr QRect KeyboardPanel(12, 58, ProgressWindow::Width - 24, 318);
 constexpr QRect WeakestPanel(12, 388, 384, 302);
 constexpr QRect ChartPanel(408, 388, ProgressWindow::Width - 408 - 12, 302);
-
-QFont designFont(const char* family, qreal pixels, bool bold)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(int(std::lround(pixels)));
-    font.setBold(bold);
-    return font;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
-QLinearGradient goldGradient(qreal top, qreal bottom)
-{
-    QLinearGradient gold(0, top, 0, bottom);
-    gold.setColorAt(0.0, QColor(0xf7, 0xe3, 0xa1));
-    gold.setColorAt(0.35, QColor(0xd8, 0xb2, 0x5c));
-    gold.setColorAt(0.65, QColor(0xa9, 0x7d, 0x2c));
-    gold.setColorAt(1.0, QColor(0xe8, 0xc9, 0x79));
-    return gold;
-}
 
 QString wholeNumber(double value)
 {
@@ -117,7 +90,7 @@ void paintPanel(QPainter& p, const QRectF& r)
 
 void paintHeading(QPainter& p, const QPointF& at, const QString& text)
 {
-    p.setFont(designFont("Verdana", 15, true));
+    p.setFont(pixelFont("Verdana", 15, true));
     p.setPen(TextColour);
     p.drawText(QRectF(at.x(), at.y(), 400, 24), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
@@ -157,7 +130,7 @@ void WeakestNamesView::paintEvent(QPaintEvent*)
     // Columns: rank, name, missed bar and share, median, asked.
     const qreal rankX = 4, nameX = 30, missX = 104, missBar = 70, medianX = 226, askedX = w - 60;
 
-    p.setFont(designFont("Arial", 11, true));
+    p.setFont(pixelFont("Arial", 11, true));
     p.setPen(SoftTextColour);
     auto head = [&](qreal x, qreal width, const char* text, Qt::Alignment align) {
         p.drawText(QRectF(x, headTop, width, headHeight), align | Qt::AlignVCenter, QString::fromLatin1(text));
@@ -170,7 +143,7 @@ void WeakestNamesView::paintEvent(QPaintEvent*)
     p.drawLine(QPointF(0, headTop + headHeight + 1.5), QPointF(w, headTop + headHeight + 1.5));
 
     if (m_names.isEmpty()) {
-        p.setFont(designFont("Arial", 13, false));
+        p.setFont(pixelFont("Arial", 13, false));
         p.setPen(TextColour);
         p.drawText(QRectF(0, headHeight + 8, w, 60), Qt::AlignCenter | Qt::TextWordWrap, emptyText());
         return;
@@ -181,9 +154,9 @@ void WeakestNamesView::paintEvent(QPaintEvent*)
         worstShare = std::max(worstShare, n.missedShare());
     const double barScale = worstShare > 0 ? std::max(worstShare, 0.1) : 1.0;
 
-    const QFont rankFont = designFont("Verdana", 12, true);
-    const QFont nameFont = designFont("Verdana", 13, true);
-    const QFont figureFont = designFont("Arial", 13, false);
+    const QFont rankFont = pixelFont("Verdana", 12, true);
+    const QFont nameFont = pixelFont("Verdana", 13, true);
+    const QFont figureFont = pixelFont("Arial", 13, false);
     for (int k = 0; k < m_names.size(); ++k) {
         const NameFigures& n = m_names[k];
         const qreal top = headHeight + 4 + k * rowHeight;
@@ -225,34 +198,14 @@ void WeakestNamesView::paintEvent(QPaintEvent*)
 
 ProgressWindow* ProgressWindow::open(QWidget* mainWindow, const QString& dataRoot)
 {
-    if (mainWindow)
-        mainWindow->setEnabled(false);
-    auto* window = new ProgressWindow(mainWindow, dataRoot);
-    if (mainWindow && mainWindow->isVisible()) {
-        window->move(mainWindow->frameGeometry().center() - window->rect().center());
-        // Kept above the main window by the window manager, not above every
-        // program on the desktop.
-        window->winId();
-        if (QWindow* own = window->windowHandle(); own && mainWindow->window()->windowHandle())
-            own->setTransientParent(mainWindow->window()->windowHandle());
-    } else if (const QScreen* screen = window->screen()) {
-        window->move(screen->availableGeometry().center() - window->rect().center());
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
+    return openFor<ProgressWindow>(mainWindow, dataRoot);
 }
 
 ProgressWindow::ProgressWindow(QWidget* mainWindow, const QString& dataRoot)
-    : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                           | Qt::MSWindowsFixedSizeDialogHint),
-      m_mainWindow(mainWindow)
+    : SecondaryWindow(Kind::Dialog, mainWindow)
 {
-    // No Qt parent: a child window would be disabled together with the main window.
     setObjectName(QStringLiteral("Progress"));
     setWindowTitle(QStringLiteral("Progress"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Width, Height);
 
     {
@@ -282,23 +235,13 @@ ProgressWindow::ProgressWindow(QWidget* mainWindow, const QString& dataRoot)
         }
     }
     chooseChart(bestMode, BassLayout::DifficultyTexts[bestDifficulty]);
-
-    if (mainWindow) {
-        // The main window ends the program; a Progress window left open goes with it.
-        connect(mainWindow, &QObject::destroyed, this, &QObject::deleteLater);
-    }
-}
-
-ProgressWindow::~ProgressWindow()
-{
-    giveBackMainWindow();  // also when the window goes without a close event
 }
 
 void ProgressWindow::buildControls()
 {
     m_summary = new QLabel(summaryText(), this);
     m_summary->setObjectName(QStringLiteral("Summary"));
-    m_summary->setFont(designFont("Arial", 13, false));
+    m_summary->setFont(pixelFont("Arial", 13, false));
     setTextColour(m_summary, SoftTextColour);
     m_summary->setGeometry(176, 12, Width - 176 - 16, 36);
     m_summary->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -306,13 +249,13 @@ void ProgressWindow::buildControls()
 
     // The games the keyboard and the weakest names are taken over.
     auto* gamesLabel = new QLabel(QStringLiteral("from"), this);
-    gamesLabel->setFont(designFont("Arial", 13, true));
+    gamesLabel->setFont(pixelFont("Arial", 13, true));
     setTextColour(gamesLabel, TextColour);
     gamesLabel->setGeometry(KeyboardPanel.left() + 132 + 2 * 96 + 8, KeyboardPanel.top() + 9, 40, 26);
     gamesLabel->setAlignment(Qt::AlignCenter);
     m_gamesChoice = new QComboBox(this);
     m_gamesChoice->setObjectName(QStringLiteral("Games"));
-    m_gamesChoice->setFont(designFont("Arial", 13, false));
+    m_gamesChoice->setFont(pixelFont("Arial", 13, false));
     m_gamesChoice->addItem(QStringLiteral("All modes"), int(Games::All));
     for (int mode = 0; mode < ModeCount; ++mode)
         m_gamesChoice->addItem(GameEngine::GameModeTexts[mode], mode);
@@ -355,7 +298,7 @@ void ProgressWindow::buildControls()
 
     m_close = new QPushButton(QStringLiteral("Close"), this);
     m_close->setObjectName(QStringLiteral("Close"));
-    m_close->setFont(designFont("Arial", 13, true));
+    m_close->setFont(pixelFont("Arial", 13, true));
     m_close->setGeometry(Width - 12 - 100, Height - 12 - 30 + 2, 100, 30);
     m_close->setDefault(true);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
@@ -373,7 +316,7 @@ void ProgressWindow::buildChart()
         m_chartDifficulty->addItem(text);
     int x = ChartPanel.right() - 12 - 2 * 168 - 8;
     for (QComboBox* box : {m_chartMode, m_chartDifficulty}) {
-        box->setFont(designFont("Arial", 13, false));
+        box->setFont(pixelFont("Arial", 13, false));
         box->setGeometry(x, ChartPanel.top() + 9, 168, 26);
         x += 176;
     }
@@ -407,7 +350,7 @@ void ProgressWindow::buildChart()
     auto* timeAxis = new QDateTimeAxis;
     auto* scoreAxis = new QValueAxis;
     for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{timeAxis, scoreAxis}) {
-        axis->setLabelsFont(designFont("Arial", 11, false));
+        axis->setLabelsFont(pixelFont("Arial", 11, false));
         axis->setLabelsColor(SoftTextColour);
         axis->setLinePenColor(QColor(GoldColour.red(), GoldColour.green(), GoldColour.blue(), 140));
         axis->setGridLineColor(QColor(0xff, 0xe8, 0xc0, 28));
@@ -431,7 +374,7 @@ void ProgressWindow::buildChart()
 
     m_chartEmpty = new QLabel(this);
     m_chartEmpty->setObjectName(QStringLiteral("ChartEmpty"));
-    m_chartEmpty->setFont(designFont("Arial", 14, false));
+    m_chartEmpty->setFont(pixelFont("Arial", 14, false));
     setTextColour(m_chartEmpty, TextColour);
     m_chartEmpty->setAlignment(Qt::AlignCenter);
     m_chartEmpty->setWordWrap(true);
@@ -440,7 +383,7 @@ void ProgressWindow::buildChart()
 
     m_chartCaption = new QLabel(this);
     m_chartCaption->setObjectName(QStringLiteral("TrendCaption"));
-    m_chartCaption->setFont(designFont("Arial", 13, false));
+    m_chartCaption->setFont(pixelFont("Arial", 13, false));
     setTextColour(m_chartCaption, TextColour);
     m_chartCaption->setGeometry(ChartPanel.left() + 14, ChartPanel.bottom() - 30, ChartPanel.width() - 28, 26);
     m_chartCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -624,50 +567,14 @@ void ProgressWindow::showChart()
     update();
 }
 
-void ProgressWindow::closeEvent(QCloseEvent* event)
-{
-    giveBackMainWindow();
-    event->accept();
-}
-
-void ProgressWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void ProgressWindow::giveBackMainWindow()
-{
-    if (m_mainWindow)
-        m_mainWindow->setEnabled(true);
-}
-
 void ProgressWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF client(rect());
-
-    // Burgundy lacquer with a soft sheen and a gold edge.
-    QLinearGradient lacquer(0, 0, 0, client.height());
-    lacquer.setColorAt(0.0, QColor(0x2e, 0x0a, 0x13));
-    lacquer.setColorAt(0.45, QColor(0x3e, 0x0f, 0x1b));
-    lacquer.setColorAt(1.0, QColor(0x1c, 0x06, 0x0c));
-    p.fillRect(client, lacquer);
-    QRadialGradient sheen(client.width() * 0.3, client.height() * 0.05, client.width() * 0.7);
-    sheen.setColorAt(0.0, QColor(0xff, 0x9a, 0xa8, 26));
-    sheen.setColorAt(0.5, QColor(0xff, 0x9a, 0xa8, 8));
-    sheen.setColorAt(1.0, QColor(0xff, 0x9a, 0xa8, 0));
-    p.fillRect(client, sheen);
-    p.setPen(QPen(QBrush(goldGradient(0, client.height())), 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(client.adjusted(0.6, 0.6, -0.6, -0.6), 5, 5);
+    WindowLook::paintLacquer(p, QRectF(rect()));
 
     // Title in gold.
-    QFont title = designFont("Verdana", 26, true);
+    QFont title = pixelFont("Verdana", 26, true);
     p.setFont(title);
     QPainterPath titlePath;
     titlePath.addText(QPointF(20, 42), title, QStringLiteral("Progress"));
@@ -686,7 +593,7 @@ void ProgressWindow::paintEvent(QPaintEvent*)
     paintHeading(p, QPointF(ChartPanel.left() + 14, ChartPanel.top() + 10), QStringLiteral("Score per game"));
 
     // How the weakest are chosen, under their table.
-    p.setFont(designFont("Arial", 11, false));
+    p.setFont(pixelFont("Arial", 11, false));
     p.setPen(SoftTextColour);
     p.drawText(QRectF(WeakestPanel.left() + 12, WeakestPanel.bottom() - 36, WeakestPanel.width() - 24, 32),
                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "look/secondary_window.h"
 #include "progress/progress_model.h"
 
 #include <QList>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -42,7 +42,7 @@ private:
 // menu opens it and destroyed when it closes; while it is open the main
 // window takes no input, and closing it in any way (Close, the close box,
 // Escape) gives the main window back.
-class ProgressWindow : public QWidget
+class ProgressWindow : public SecondaryWindow
 {
     Q_OBJECT
 
@@ -51,7 +51,6 @@ public:
     static constexpr int Height = 744;
 
     ProgressWindow(QWidget* mainWindow, const QString& dataRoot);
-    ~ProgressWindow() override;
 
     // What the menu's "Progress" entry does: disables the main window, then
     // shows a new Progress window above it without waiting.
@@ -77,8 +76,6 @@ public:
     QString summaryText() const;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -86,9 +83,7 @@ private:
     void buildChart();
     void showFigures();
     void showChart();
-    void giveBackMainWindow();
 
-    QPointer<QWidget> m_mainWindow;
     Progress::ProgressReport m_report;
     Progress::Games m_games = Progress::Games::All;
     Progress::ScoreSeries m_series;
