@@ -5,6 +5,7 @@
 #include "drill/game_engine.h"
 #include "keyboard/keyboard_button.h"
 #include "keyboard/pointer.h"
+#include "look/window_look.h"
 #include "sound/button_sounder.h"
 
 #include <QCheckBox>
@@ -21,21 +22,14 @@
 #include <QSettings>
 
 using namespace BassLayout;
+using WindowLook::designFont;
+using WindowLook::TextColour;
 
 namespace {
 
 constexpr QSize ClientSize(15270 / TwipsPerPixel, 10485 / TwipsPerPixel);
-const QColor TextColour(0xf4, 0xea, 0xd5);
 const QColor AnsweredColour(0x5c, 0xe6, 0x5c);
 const QString SoundSettingKey = QStringLiteral("sound/enabled");
-
-QFont designFont(const char* family, qreal points, bool bold)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 } // namespace
 
@@ -123,7 +117,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildControls()
 {
-    const QString labelStyle = QStringLiteral("color: %1; background: transparent;").arg(TextColour.name());
+    const QString labelStyle = WindowLook::labelStyle(TextColour);
 
     auto* modeCaption = new QLabel(QStringLiteral("Game mode"), this);
     modeCaption->setGeometry(twipsRect(720, 3720, 2715, 270));
