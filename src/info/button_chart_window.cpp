@@ -16,7 +16,9 @@
 #include <memory>
 
 using namespace BassLayout;
+using WindowLook::GoldColour;
 using WindowLook::pixelFont;
+using WindowLook::SoftTextColour;
 using WindowLook::TextColour;
 
 namespace {
@@ -33,8 +35,6 @@ constexpr qreal ArrowRoom = 10.0;                   // extra above and below the
 constexpr QSizeF FaceSize(33.0, 35.0);
 constexpr qreal FaceRadius = 16.5;
 
-const QColor SoftTextColour(0xd9, 0xc7, 0xa6);
-const QColor GoldColour(0xd8, 0xb2, 0x5c);
 const QColor KeyTextColour(0x2a, 0x0d, 0x0f);
 const QColor ChordKindColour(0x5a, 0x22, 0x1c);
 

@@ -41,7 +41,7 @@ QLinearGradient goldGradient(qreal top, qreal bottom)
 {
     QLinearGradient gold(0, top, 0, bottom);
     gold.setColorAt(0.0, QColor(0xf7, 0xe3, 0xa1));
-    gold.setColorAt(0.35, QColor(0xd8, 0xb2, 0x5c));
+    gold.setColorAt(0.35, GoldColour);
     gold.setColorAt(0.65, QColor(0xa9, 0x7d, 0x2c));
     gold.setColorAt(1.0, QColor(0xe8, 0xc9, 0x79));
     return gold;

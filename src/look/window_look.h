@@ -15,8 +15,11 @@ class QWidget;
 
 namespace WindowLook {
 
-// The light text on the lacquer.
+// The light text on the lacquer, a quieter one for notes, and the gold of
+// edges and lines.
 inline constexpr QColor TextColour(0xf4, 0xea, 0xd5);
+inline constexpr QColor SoftTextColour(0xd9, 0xc7, 0xa6);
+inline constexpr QColor GoldColour(0xd8, 0xb2, 0x5c);
 
 // `family` at `points` points.
 QFont designFont(const char* family, qreal points, bool bold);

@@ -26,14 +26,14 @@
 
 using namespace Progress;
 using WindowLook::goldGradient;
+using WindowLook::GoldColour;
 using WindowLook::pixelFont;
 using WindowLook::setTextColour;
+using WindowLook::SoftTextColour;
 using WindowLook::TextColour;
 
 namespace {
 
-const QColor SoftTextColour(0xd9, 0xc7, 0xa6);
-const QColor GoldColour(0xd8, 0xb2, 0x5c);
 const QColor ScoreColour(0xf2, 0xc1, 0x4e);
 const QColor TrendColour(0x7d, 0xdc, 0x8a);
 const QColor MissColour(0xe8, 0x5a, 0x3c);
