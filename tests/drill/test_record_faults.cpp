@@ -7,8 +7,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -18,6 +20,45 @@
 using namespace BassLayout;
 
 namespace {
+
+// A small tmpfs mounted on a temporary folder for one test, so that a disk
+// fills up without filling the machine's. Mounting needs root.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QByteArray& size) : m_target(QFile::encodeName(m_mountPoint.path()))
+    {
+        const QByteArray options = "size=" + size;
+        m_mounted = ::geteuid() == 0
+                    && ::mount("quintara-test", m_target.constData(), "tmpfs", 0, options.constData()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(m_target.constData(), MNT_DETACH);
+    }
+
+    bool mounted() const { return m_mounted; }
+    QString path() const { return m_mountPoint.path(); }
+
+    // Writes a file of `blockSize` blocks until no more fits; false when the
+    // file cannot be created.
+    bool fill(int blockSize) const
+    {
+        QFile filler(QDir(path()).filePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly))
+            return false;
+        const QByteArray block(blockSize, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        return true;
+    }
+
+private:
+    QTemporaryDir m_mountPoint;
+    QByteArray m_target;
+    bool m_mounted = false;
+};
 
 // Plays Training games one after another as fast as the engine allows, each
 // with its own file name, until it is killed.
@@ -126,18 +167,12 @@ private Q_SLOTS:
 
     void fullDiskPlaysOnAndKeepsEarlierRecords()
     {
-        QTemporaryDir mountPoint;
-        const QByteArray target = QFile::encodeName(mountPoint.path());
-        if (::geteuid() != 0
-            || ::mount("quintara-test", target.constData(), "tmpfs", 0, "size=96k") != 0)
+        const SmallDisk disk("96k");
+        if (!disk.mounted())
             QSKIP("mounting a small tmpfs needs root");
-        struct Unmount {
-            QByteArray path;
-            ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
-        } unmount{target};
 
         EngineFixture f;
-        f.e().setDataRoot(mountPoint.path());
+        f.e().setDataRoot(disk.path());
         playOneGame(f);
         const QString first = f.e().recordPath();
         QFile firstFile(first);
@@ -146,12 +181,7 @@ private Q_SLOTS:
         firstFile.close();
 
         // Fill what is left of the disk.
-        QFile filler(QDir(mountPoint.path()).filePath(QStringLiteral("filler")));
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-        filler.close();
+        QVERIFY(disk.fill(4096));
 
         f.wallClock.time = f.wallClock.time.addSecs(60);
         playOneGame(f); // cannot be recorded: the game still runs to its end
@@ -167,28 +197,17 @@ private Q_SLOTS:
 
     void diskFillingUpMidGameToldOnce()
     {
-        QTemporaryDir mountPoint;
-        const QByteArray target = QFile::encodeName(mountPoint.path());
-        if (::geteuid() != 0
-            || ::mount("quintara-test", target.constData(), "tmpfs", 0, "size=64k") != 0)
+        const SmallDisk disk("64k");
+        if (!disk.mounted())
             QSKIP("mounting a small tmpfs needs root");
-        struct Unmount {
-            QByteArray path;
-            ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
-        } unmount{target};
 
         EngineFixture f;
-        f.e().setDataRoot(mountPoint.path());
+        f.e().setDataRoot(disk.path());
         f.random.queue.append(0.5f);
         f.e().Command1_Click();
         QVERIFY(f.e().recording());
         // Fill the disk after the header.
-        QFile filler(QDir(mountPoint.path()).filePath(QStringLiteral("filler")));
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        const QByteArray block(1024, 'x');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-        filler.close();
+        QVERIFY(disk.fill(1024));
 
         QStringList told;
         connect(&f.e(), &GameEngine::changed, this, [&] {
