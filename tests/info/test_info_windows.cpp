@@ -1,6 +1,7 @@
 #include "info/about_window.h"
 #include "info/button_chart_window.h"
 #include "keyboard/bass_layout.h"
+#include "support/secondary_window_checks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,13 +13,13 @@
 #include <memory>
 
 using namespace BassLayout;
+using namespace SecondaryWindowChecks;
 
 namespace {
 
 const QUrl ServerHome(QStringLiteral("http://scores.example.org:8765"));
 
 enum class Kind { Chart, About };
-enum class Way { CloseButton, CloseBox, Escape };
 
 QWidget* openWindow(Kind kind, QWidget* mainWindow, AboutWindow::UrlOpener opener = {})
 {
@@ -26,11 +27,6 @@ QWidget* openWindow(Kind kind, QWidget* mainWindow, AboutWindow::UrlOpener opene
         return ButtonChartWindow::open(mainWindow);
     return AboutWindow::open(mainWindow, ServerHome,
                              opener ? opener : [](const QUrl&) { return true; });
-}
-
-void processDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Mean colour of a rectangle of an image (in the image's logical pixels).
@@ -68,10 +64,7 @@ private Q_SLOTS:
 
     void init()
     {
-        m_main = std::make_unique<QWidget>();
-        m_main->setObjectName(QStringLiteral("Form1"));
-        m_main->resize(640, 480);
-        m_main->show();
+        m_main = showMainWindowStandIn();
         QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
     }
 
@@ -89,9 +82,8 @@ private Q_SLOTS:
         QTest::addColumn<Way>("way");
         for (Kind kind : {Kind::Chart, Kind::About}) {
             const char* window = kind == Kind::Chart ? "chart" : "about";
-            QTest::addRow("%s, Close button", window) << kind << Way::CloseButton;
-            QTest::addRow("%s, close box", window) << kind << Way::CloseBox;
-            QTest::addRow("%s, Escape", window) << kind << Way::Escape;
+            for (Way way : {Way::CloseButton, Way::CloseBox, Way::Escape})
+                QTest::addRow("%s, %s", window, wayName(way)) << kind << way;
         }
     }
     void closingGivesMainWindowBack()
@@ -108,19 +100,7 @@ private Q_SLOTS:
         QVERIFY(close);
         QVERIFY(close->isEnabled());
 
-        switch (way) {
-        case Way::CloseButton:
-            QTest::mouseClick(close, Qt::LeftButton);
-            break;
-        case Way::CloseBox:
-            // What the title bar's close box does: the window system asks the window to close.
-            QVERIFY(window->windowHandle());
-            window->windowHandle()->close();
-            break;
-        case Way::Escape:
-            QTest::keyClick(window, Qt::Key_Escape);
-            break;
-        }
+        QVERIFY(closeWindow(window, way, QStringLiteral("Command1")));
         QVERIFY(m_main->isEnabled());
         processDeletes();
         QVERIFY2(window.isNull(), "the window is destroyed when it closes");

@@ -8,6 +8,7 @@
 #include "progress/keyboard_heat_map.h"
 #include "progress/progress_window.h"
 #include "records/pass_phrases.h"
+#include "support/secondary_window_checks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,15 +28,9 @@
 
 using namespace Progress;
 using namespace ProgressFixture;
+using namespace SecondaryWindowChecks;
 
 namespace {
-
-enum class Way { CloseButton, CloseBox, Escape, Deleted };
-
-void processDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // Picks an entry of a combo box the way a click on it does.
 void activate(QComboBox* box, int position)
@@ -86,10 +81,7 @@ private Q_SLOTS:
 
     void init()
     {
-        m_main = std::make_unique<QWidget>();
-        m_main->setObjectName(QStringLiteral("Form1"));
-        m_main->resize(640, 480);
-        m_main->show();
+        m_main = showMainWindowStandIn();
         QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
     }
 
@@ -104,10 +96,8 @@ private Q_SLOTS:
     void closingGivesMainWindowBack_data()
     {
         QTest::addColumn<Way>("way");
-        QTest::newRow("Close button") << Way::CloseButton;
-        QTest::newRow("close box") << Way::CloseBox;
-        QTest::newRow("Escape") << Way::Escape;
-        QTest::newRow("deleted without closing") << Way::Deleted;
+        for (Way way : {Way::CloseButton, Way::CloseBox, Way::Escape, Way::Deleted})
+            QTest::newRow(wayName(way)) << way;
     }
     void closingGivesMainWindowBack()
     {
@@ -124,20 +114,7 @@ private Q_SLOTS:
         QCOMPARE(window->windowHandle()->transientParent(), m_main->windowHandle());
         QVERIFY(!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
-        switch (way) {
-        case Way::CloseButton:
-            QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Close")), Qt::LeftButton);
-            break;
-        case Way::CloseBox:
-            window->windowHandle()->close();
-            break;
-        case Way::Escape:
-            QTest::keyClick(window, Qt::Key_Escape);
-            break;
-        case Way::Deleted:
-            delete window;
-            break;
-        }
+        QVERIFY(closeWindow(window, way, QStringLiteral("Close")));
         QVERIFY(m_main->isEnabled());
         processDeletes();
         QVERIFY2(window.isNull(), "the window is destroyed when it closes");
