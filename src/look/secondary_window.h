@@ -30,9 +30,6 @@ public:
 
     ~SecondaryWindow() override;
 
-    Kind kind() const { return m_kind; }
-    QWidget* mainWindow() const { return m_mainWindow; }
-
 protected:
     // `mainWindow` may be null. The main window is left as it is.
     SecondaryWindow(Kind kind, QWidget* mainWindow);
