@@ -10,9 +10,13 @@
 
 #include <restinio/all.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <optional>
+
+#include <sys/resource.h>
 
 namespace quintara_http {
 
@@ -249,11 +253,85 @@ private:
     std::shared_ptr<const PublishedTables> m_tables;
 };
 
+// The I/O context, with a way to let go of its pending handlers (open
+// connections, answers posted by the writer) while the server they belong to
+// still exists: they hold on to the server's connection count.
+class IoContext : public restinio::asio_ns::io_context
+{
+public:
+    using restinio::asio_ns::execution_context::shutdown;
+};
+
 } // namespace
 
-int RunServer(const ServerOptions& options)
+quint16 ServerControl::waitUntilListening()
 {
-    restinio::asio_ns::io_context io;
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_state != State::Starting; });
+    return m_state == State::Listening ? m_port : 0;
+}
+
+void ServerControl::stop()
+{
+    std::lock_guard lock(m_mutex);
+    m_stopWanted = true;
+    if (m_stopper)
+        m_stopper();
+}
+
+void ServerControl::listening(quint16 port, std::function<void()> stopper)
+{
+    std::lock_guard lock(m_mutex);
+    m_state = State::Listening;
+    m_port = port;
+    m_stopper = std::move(stopper);
+    if (m_stopWanted)
+        m_stopper();
+    m_changed.notify_all();
+}
+
+void ServerControl::ended()
+{
+    std::lock_guard lock(m_mutex);
+    m_state = State::Ended;
+    m_stopper = nullptr;
+    m_changed.notify_all();
+}
+
+int ConnectionsWithinFileLimit(int wanted)
+{
+    // Besides its connections the server holds the listening socket, the
+    // store's files, its log and what Qt and the resolver open.
+    constexpr rlim_t Reserve = 64;
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return wanted;
+    const rlim_t needed = rlim_t(wanted) + Reserve;
+    if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < needed) {
+        rlimit raised = limit;
+        raised.rlim_cur = limit.rlim_max == RLIM_INFINITY ? needed : std::min(needed, limit.rlim_max);
+        if (::setrlimit(RLIMIT_NOFILE, &raised) == 0)
+            limit = raised;
+    }
+    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= needed)
+        return wanted;
+    return int(std::max(limit.rlim_cur, Reserve + 1) - Reserve);
+}
+
+int RunServer(const ServerOptions& options, ServerControl* control)
+{
+    // Whatever way this returns, a waiting controller learns it.
+    struct EndNotice
+    {
+        ServerControl* control;
+        ~EndNotice()
+        {
+            if (control)
+                control->ended();
+        }
+    } endNotice{control};
+
+    IoContext io;
 
     std::unique_ptr<Routes> routes;
     ScoreService service(CreateSqlScoreStore(options.database), options.refreshSeconds,
@@ -275,6 +353,15 @@ int RunServer(const ServerOptions& options)
     io.poll();
     io.restart();
 
+    // Connections past the limit wait in the listen queue, so the limit has
+    // to be well above the idle or slow clients a server meets, and the
+    // process must be allowed that many open sockets.
+    const int connections = ConnectionsWithinFileLimit(options.maxConnections);
+    if (connections < options.maxConnections)
+        qWarning().noquote() << QStringLiteral("the limit on open files allows %1 connections, not %2")
+                                    .arg(connections)
+                                    .arg(options.maxConnections);
+
     using namespace std::chrono;
     // The bound address (port 0 picks one) is told once the server listens.
     restinio::asio_ns::ip::tcp::endpoint bound;
@@ -295,39 +382,62 @@ int RunServer(const ServerOptions& options)
         .acceptor_post_bind_hook([&bound](restinio::asio_ns::ip::tcp::acceptor& acceptor) {
             bound = acceptor.local_endpoint();
         });
-    settings.max_parallel_connections(std::size_t(options.maxConnections));
+    settings.max_parallel_connections(std::size_t(connections));
 
     restinio::http_server_t<Traits> server(restinio::external_io_context(io), std::move(settings));
 
     int exitCode = 0;
-    restinio::asio_ns::signal_set stopSignals(io, SIGINT, SIGTERM);
-    stopSignals.async_wait([&](const boost::system::error_code& ec, int) {
-        if (ec)
+    bool stopping = false;
+    // I/O thread only.
+    const auto stopServing = [&] {
+        if (stopping)
             return;
+        stopping = true;
         qInfo().noquote() << "stopping";
         server.close_async([&io] { io.stop(); }, [&io](std::exception_ptr) { io.stop(); });
-    });
+    };
+    std::optional<restinio::asio_ns::signal_set> stopSignals;
+    if (!control) {
+        stopSignals.emplace(io, SIGINT, SIGTERM);
+        stopSignals->async_wait([&](const boost::system::error_code& ec, int) {
+            if (!ec)
+                stopServing();
+        });
+    }
     server.open_async(
-        [&bound] {
+        [&] {
             const std::string address = bound.address().to_string();
             const bool v6 = bound.address().is_v6();
             std::printf("quintara-server listening on http://%s%s%s:%u\n", v6 ? "[" : "", address.c_str(),
                         v6 ? "]" : "", unsigned(bound.port()));
             std::fflush(stdout);
             qInfo().noquote() << "listening on" << QString::fromStdString(address) << bound.port();
+            if (control) {
+                control->listening(bound.port(), [&io, &stopServing] {
+                    restinio::asio_ns::post(io, [&stopServing] { stopServing(); });
+                });
+            }
         },
-                      [&](std::exception_ptr failure) {
-                          try {
-                              std::rethrow_exception(failure);
-                          } catch (const std::exception& e) {
-                              std::fprintf(stderr, "quintara-server: cannot listen on %s:%u: %s\n",
-                                           qPrintable(options.host), unsigned(options.port), e.what());
-                          }
-                          exitCode = 1;
-                          stopSignals.cancel();
-                          io.stop();
-                      });
+        [&](std::exception_ptr failure) {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "quintara-server: cannot listen on %s:%u: %s\n", qPrintable(options.host),
+                             unsigned(options.port), e.what());
+            }
+            exitCode = 1;
+            if (stopSignals)
+                stopSignals->cancel();
+            io.stop();
+        });
     io.run();
+    if (control)
+        control->ended();
+    // The writer finishes the uploads it has taken; their answers are posted
+    // to the stopped I/O context and never sent.
     service.stop();
+    // Those answers, and every connection still open, are let go now, before
+    // the server.
+    io.shutdown();
     return exitCode;
 }

@@ -4,7 +4,45 @@
 
 #include "server_options.h"
 
-// Runs the server until SIGINT or SIGTERM. Prints one line
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+// Lets a program that runs the server on one of its own threads learn the
+// port it listens on and stop it. Thread-safe.
+class ServerControl
+{
+public:
+    // Blocks until the server listens (its port) or has ended without
+    // listening (0).
+    quint16 waitUntilListening();
+    // Stops the server as SIGTERM does: open requests are dropped, RunServer
+    // returns 0. Harmless before the server listens and after it ended.
+    void stop();
+
+private:
+    friend int RunServer(const ServerOptions& options, ServerControl* control);
+    // Called by RunServer.
+    void listening(quint16 port, std::function<void()> stopper);
+    void ended();
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    enum class State { Starting, Listening, Ended } m_state = State::Starting;
+    quint16 m_port = 0;
+    bool m_stopWanted = false;
+    std::function<void()> m_stopper;  // set while the server listens
+};
+
+// Runs the server until it is stopped. Prints one line
 // "quintara-server listening on http://HOST:PORT" to stdout once it accepts
-// connections. Returns the process exit code.
-int RunServer(const ServerOptions& options);
+// connections. Without a `control`, SIGINT and SIGTERM stop it; with one,
+// signals are left to the program and control->stop() stops it. Returns the
+// process exit code.
+int RunServer(const ServerOptions& options, ServerControl* control = nullptr);
+
+// How many connections the server can hold open with the process's limit on
+// open files, after raising the soft limit towards the hard one as far as
+// `wanted` connections need. Less than `wanted` only when the hard limit is
+// lower.
+int ConnectionsWithinFileLimit(int wanted);

@@ -15,7 +15,7 @@ struct ServerOptions
     static constexpr char DefaultListen[] = "127.0.0.1:8765";
     static constexpr std::uint64_t DefaultMaxUploadBytes = 16u * 1024u * 1024u;
     static constexpr int DefaultReadSeconds = 10;
-    static constexpr int DefaultMaxConnections = 256;
+    static constexpr int DefaultMaxConnections = 2048;
     static constexpr int DefaultRefreshSeconds = 5;
 
     QString host = QStringLiteral("127.0.0.1");

@@ -4,10 +4,12 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <signal.h>
@@ -26,6 +28,9 @@ public:
         // The server ends with the test, however the test ends.
         m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         m_process.setArguments(QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0")} + arguments);
+        // The log goes to a file: a pipe nobody reads while the test waits on
+        // its clients would fill up and hold the server's writer thread.
+        m_process.setStandardErrorFile(logPath(), QIODevice::Append);
         m_process.start();
         if (!m_process.waitForStarted(10000)) {
             *error = m_process.errorString();
@@ -52,20 +57,20 @@ public:
     QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
 
     // Everything the server wrote to stderr so far.
-    QByteArray log()
+    QByteArray log() const
     {
-        m_stderr += m_process.readAllStandardError();
-        return m_stderr;
+        QFile file(logPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // SIGTERM, as at the end of a game session; true when it ended cleanly.
-    bool stop()
+    // SIGTERM, as at the end of a game session; true when it ended cleanly
+    // within `waitMs`.
+    bool stop(int waitMs = 20000)
     {
         if (m_process.state() == QProcess::NotRunning)
             return true;
         ::kill(pid_t(m_process.processId()), SIGTERM);
-        const bool ended = m_process.waitForFinished(20000);
-        log();
+        const bool ended = m_process.waitForFinished(waitMs);
         return ended && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
     }
 
@@ -81,8 +86,10 @@ public:
     bool running() const { return m_process.state() == QProcess::Running; }
 
 private:
+    QString logPath() const { return m_logFolder.filePath(QStringLiteral("server.log")); }
+
     QProcess m_process;
+    QTemporaryDir m_logFolder;
     QByteArray m_stdout;
-    QByteArray m_stderr;
     int m_port = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "database_url.h"
 #include "form_decoding.h"
+#include "http_server.h"
 #include "pages.h"
 #include "score_tables.h"
 #include "server_options.h"
@@ -12,6 +13,8 @@
 #include "upload_fixtures.h"
 
 #include <QtTest>
+
+#include <sys/resource.h>
 
 using Outcome = UploadedRecord::Outcome;
 
@@ -29,6 +32,7 @@ private Q_SLOTS:
     void databaseUrl_data();
     void databaseUrl();
     void options();
+    void connectionsWithinFileLimit();
     void splitUpload();
     void uploadedRecord_data();
     void uploadedRecord();
@@ -185,6 +189,8 @@ void TstServerText::options()
     QCOMPARE(parsed.options->database.path, db);
     QCOMPARE(parsed.options->maxUploadBytes, std::uint64_t(16 * 1024 * 1024));
     QCOMPARE(parsed.options->readSeconds, 10);
+    // Far above the idle clients a server meets: 500 of them must not fill it.
+    QCOMPARE(parsed.options->maxConnections, 2048);
 
     parsed = ParseServerOptions({QStringLiteral("s"), QStringLiteral("--listen"), QStringLiteral("[::1]:0"),
                                  QStringLiteral("--max-upload-bytes"), QStringLiteral("1000"),
@@ -209,6 +215,31 @@ void TstServerText::options()
     QVERIFY(!parsed.options);
     QCOMPARE(parsed.exitCode, 0);
     QVERIFY(parsed.output.contains(QLatin1String("--max-upload-bytes")));
+}
+
+void TstServerText::connectionsWithinFileLimit()
+{
+    rlimit original{};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &original), 0);
+    if (original.rlim_max != RLIM_INFINITY && original.rlim_max < 2000)
+        QSKIP("the hard limit on open files is too low to test with");
+    rlimit low = original;
+    low.rlim_cur = 256;
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    // The soft limit is raised as far as the connections need.
+    QCOMPARE(ConnectionsWithinFileLimit(1500), 1500);
+    rlimit now{};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &now), 0);
+    QVERIFY(now.rlim_cur >= 1500 && now.rlim_cur < 2000);
+    if (original.rlim_max != RLIM_INFINITY) {
+        // Past the hard limit: as many as it allows, with room for the rest.
+        const int wanted = int(original.rlim_max) + 100;
+        const int allowed = ConnectionsWithinFileLimit(wanted);
+        QVERIFY(allowed < wanted && allowed > int(original.rlim_max) - 200);
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &now), 0);
+        QCOMPARE(now.rlim_cur, original.rlim_max);
+    }
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &original), 0);
 }
 
 void TstServerText::splitUpload()
