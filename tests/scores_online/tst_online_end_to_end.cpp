@@ -12,6 +12,9 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
+
+#include <csignal>
+#include <sys/prctl.h>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -43,6 +46,8 @@ public:
     bool start(QString* error)
     {
         m_process.setProgram(QStringLiteral(QUINTARA_SERVER_BINARY));
+        // The server goes with the test, even when the test dies.
+        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         m_process.setArguments({QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
                                 QStringLiteral("--database"),
                                 QStringLiteral("sqlite:") + m_store.filePath(QStringLiteral("scores.db"))});
