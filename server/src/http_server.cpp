@@ -14,6 +14,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <future>
 #include <optional>
 
 #include <sys/resource.h>
@@ -279,12 +280,21 @@ void ServerControl::stop()
         m_stopper();
 }
 
-void ServerControl::listening(quint16 port, std::function<void()> stopper)
+void ServerControl::settle()
+{
+    // Holding the lock keeps the server from ending meanwhile.
+    std::lock_guard lock(m_mutex);
+    if (m_settler)
+        m_settler();
+}
+
+void ServerControl::listening(quint16 port, std::function<void()> stopper, std::function<void()> settler)
 {
     std::lock_guard lock(m_mutex);
     m_state = State::Listening;
     m_port = port;
     m_stopper = std::move(stopper);
+    m_settler = std::move(settler);
     if (m_stopWanted)
         m_stopper();
     m_changed.notify_all();
@@ -295,6 +305,7 @@ void ServerControl::ended()
     std::lock_guard lock(m_mutex);
     m_state = State::Ended;
     m_stopper = nullptr;
+    m_settler = nullptr;
     m_changed.notify_all();
 }
 
@@ -396,6 +407,9 @@ int RunServer(const ServerOptions& options, ServerControl* control)
         qInfo().noquote() << "stopping";
         server.close_async([&io] { io.stop(); }, [&io](std::exception_ptr) { io.stop(); });
     };
+    // Only a stop ends the I/O loop, never a moment with nothing to wait
+    // for (every connection an upload in the writer's hands, say).
+    auto keepRunning = restinio::asio_ns::make_work_guard(io);
     std::optional<restinio::asio_ns::signal_set> stopSignals;
     if (!control) {
         stopSignals.emplace(io, SIGINT, SIGTERM);
@@ -413,9 +427,17 @@ int RunServer(const ServerOptions& options, ServerControl* control)
             std::fflush(stdout);
             qInfo().noquote() << "listening on" << QString::fromStdString(address) << bound.port();
             if (control) {
-                control->listening(bound.port(), [&io, &stopServing] {
-                    restinio::asio_ns::post(io, [&stopServing] { stopServing(); });
-                });
+                control->listening(
+                    bound.port(),
+                    [&io, &stopServing] { restinio::asio_ns::post(io, [&stopServing] { stopServing(); }); },
+                    [&io, &service] {
+                        service.waitUntilIdle();
+                        // The answers the writer posted so far run before this.
+                        auto handled = std::make_shared<std::promise<void>>();
+                        std::future<void> done = handled->get_future();
+                        restinio::asio_ns::post(io, [handled] { handled->set_value(); });
+                        done.wait_for(std::chrono::seconds(30));
+                    });
             }
         },
         [&](std::exception_ptr failure) {

@@ -19,11 +19,16 @@ public:
     // Stops the server as SIGTERM does: open requests are dropped, RunServer
     // returns 0. Harmless before the server listens and after it ended.
     void stop();
+    // Blocks until the server has no upload queued or in hand and has handled
+    // what it had to do about the answers so far, so that a request's work is
+    // done before the next request (fuzzing wants that). Returns at once
+    // when the server does not listen. Not from the server's own threads.
+    void settle();
 
 private:
     friend int RunServer(const ServerOptions& options, ServerControl* control);
     // Called by RunServer.
-    void listening(quint16 port, std::function<void()> stopper);
+    void listening(quint16 port, std::function<void()> stopper, std::function<void()> settler);
     void ended();
 
     std::mutex m_mutex;
@@ -32,6 +37,7 @@ private:
     quint16 m_port = 0;
     bool m_stopWanted = false;
     std::function<void()> m_stopper;  // set while the server listens
+    std::function<void()> m_settler;  // likewise
 };
 
 // Runs the server until it is stopped. Prints one line

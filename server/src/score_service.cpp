@@ -52,8 +52,15 @@ void ScoreService::stop()
         m_stopping = true;
     }
     m_wake.notify_all();
+    m_idle.notify_all();
     if (m_thread.joinable())
         m_thread.join();
+}
+
+void ScoreService::waitUntilIdle()
+{
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_stopping || (m_jobs.empty() && !m_working); });
 }
 
 void ScoreService::submitUpload(UploadJob job)
@@ -138,6 +145,7 @@ void ScoreService::run(std::promise<QString>* started)
                 break;
             jobs.swap(m_jobs);
             m_pendingBytes = 0;
+            m_working = !jobs.empty();
         }
         // Every upload of the batch is committed on its own; the tables are
         // rebuilt once for the batch, before any of its uploads is answered,
@@ -156,6 +164,12 @@ void ScoreService::run(std::promise<QString>* started)
         }
         for (Finished& done : finished)
             done.done(std::move(done.result));
+        if (!finished.isEmpty()) {
+            std::lock_guard lock(m_mutex);
+            m_working = false;
+            if (m_jobs.empty())
+                m_idle.notify_all();
+        }
         if (Clock::now() >= nextRefresh) {
             refreshFromStore();
             nextRefresh = Clock::now() + refreshEvery;

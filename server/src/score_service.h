@@ -72,6 +72,10 @@ public:
     // Queues an upload; a full queue (by count or by bytes) answers Busy at once.
     void submitUpload(UploadJob job);
 
+    // Blocks until no upload is queued or in hand (each answered, that is,
+    // handed to its `done`), or the service stops. Not from the writer thread.
+    void waitUntilIdle();
+
 private:
     struct Finished
     {
@@ -105,5 +109,7 @@ private:
     std::condition_variable m_wake;
     std::deque<UploadJob> m_jobs;
     qsizetype m_pendingBytes = 0;
+    bool m_working = false;  // a batch of uploads is in hand
+    std::condition_variable m_idle;
     bool m_stopping = false;
 };

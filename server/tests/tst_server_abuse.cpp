@@ -6,6 +6,8 @@
 // a build with the address sanitizer, where everything takes several times
 // longer).
 
+#include "database_url.h"
+#include "http_server.h"
 #include "pages.h"
 #include "server_options.h"
 #include "server_process.h"
@@ -14,6 +16,7 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -195,6 +198,18 @@ public:
                 return ignored.closed;
             if (m_buffer.size() > before)
                 return false;
+        }
+        return true;
+    }
+
+    // Reads whatever comes until the server closes the connection; false
+    // when it does not within the client time limit.
+    bool drainUntilClosed()
+    {
+        Reply ignored;
+        while (isOpen()) {
+            if (!receive(&ignored))
+                return ignored.closed;
         }
         return true;
     }
@@ -408,6 +423,7 @@ private Q_SLOTS:
     void hundredThousandRecords();
     void killDuringUploadKeepsAcknowledged();
     void stopWithOpenConnectionsEndsCleanly();
+    void uploadsFillingTheConnectionLimitKeepTheServerUp();
 
 private:
     // A server on a fresh SQLite store; `database` gets its file.
@@ -1095,6 +1111,63 @@ void TstServerAbuse::stopWithOpenConnectionsEndsCleanly()
     // The upload was finished (and committed) after the stop began.
     QVERIFY2(stopping >= 0 && stored > stopping, log.constData());
     QVERIFY(kept.waitForClose());
+}
+
+void TstServerAbuse::uploadsFillingTheConnectionLimitKeepTheServerUp()
+{
+    // The server on a thread of this process under a ServerControl, as the
+    // fuzzing runs it, with every connection the limit allows taken by an
+    // upload whose client went away before the answer: nothing is left for
+    // the I/O thread to wait for until the writer is done, and yet the
+    // server must serve on until it is stopped.
+    constexpr int Limit = 4;
+    constexpr int Records = 5000;
+    ServerOptions options;
+    options.port = 0;
+    QString error;
+    const std::optional<DatabaseUrl> url = DatabaseUrl::parse(
+        QStringLiteral("sqlite:") + m_dir.filePath(QStringLiteral("in_process/scores.db")), QString(), QString(), &error);
+    QVERIFY2(url, qPrintable(error));
+    options.database = *url;
+    options.maxConnections = Limit;
+    ServerControl control;
+    int exitCode = -1;
+    std::thread thread([&] { exitCode = RunServer(options, &control); });
+    auto stopServer = qScopeGuard([&] {
+        control.stop();
+        thread.join();
+    });
+    const quint16 port = control.waitUntilListening();
+    QVERIFY(port != 0);
+
+    const RecordFactory factory(QStringLiteral("Knockout"), {0, 0});
+    const QByteArray playerLine = factory.playerLine(QStringLiteral("Gone"));
+    std::vector<std::unique_ptr<HttpConnection>> uploads;
+    for (int c = 0; c < Limit; ++c) {
+        QByteArray text;
+        for (int i = 0; i < Records; ++i)
+            text += factory.make(c * Records + i, playerLine, recordDate(c * Records + i)) + "\r\nNEXTFILE\r\n";
+        uploads.push_back(std::make_unique<HttpConnection>(port));
+        QVERIFY2(uploads.back()->open(&error), qPrintable(error));
+        QVERIFY(uploads.back()->send(postRequest(Upload::formBody(text))));
+        // The client sends no more and goes without waiting for its answer.
+        uploads.back()->halfClose();
+    }
+    for (const auto& upload : uploads)
+        QVERIFY(upload->drainUntilClosed());
+    uploads.clear();
+
+    // Every upload is stored, and the server serves on.
+    QTRY_COMPARE_WITH_TIMEOUT(get(port, tablePath(QStringLiteral("Knockout"))).body.count('\n'),
+                              qsizetype(Limit * Records + 1), 60000);
+    QCOMPARE(get(port, "/").status, 200);
+    control.stop();
+    thread.join();
+    QCOMPARE(exitCode, 0);
+    // Stopping again, and after the end, is harmless.
+    control.stop();
+    QCOMPARE(control.waitUntilListening(), quint16(0));
+    stopServer.dismiss();
 }
 
 QTEST_MAIN(TstServerAbuse)
