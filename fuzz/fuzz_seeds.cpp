@@ -82,6 +82,45 @@ int main(int argc, char* argv[])
     written += writeSeed(root + "/fuzz_help_index", QStringLiteral("small"),
                          "2 --- True --- Knockout --- knockout\r\n0 --- False --- GAME MODES --- x\r\n"
                          "1 --- 1 --- Training, first --- training\n");
+    // Requests to the score server's routes, as the game and a browser send them.
+    {
+        const QString http = root + "/fuzz_http";
+        const QByteArray host = "Host: 127.0.0.1:8765\r\n";
+        written += writeSeed(http, QStringLiteral("all"),
+                             "GET /app/allhighscores.php?gamemode=Reverse%20Training HTTP/1.1\r\n" + host
+                                 + "Accept-Encoding: gzip, deflate\r\nConnection: keep-alive\r\n\r\n");
+        written += writeSeed(http, QStringLiteral("mine"),
+                             "GET /app/myhighscores.php?user=Zo%C3%AB%20%26%20Co%2B1&gamemode=Knockout HTTP/1.1\r\n"
+                                 + host + "\r\n");
+        written += writeSeed(http, QStringLiteral("home"), "GET / HTTP/1.0\r\n\r\n");
+        written += writeSeed(http, QStringLiteral("upload-page"),
+                             "GET /app/uploadscores.php HTTP/1.1\r\n" + host + "User-Agent: Quintara\r\n\r\n");
+        QByteArray records;
+        for (int m = 0; m < 3; ++m)
+            records += recordBytes(modes[m], 2, m != 2, 10 - m) + "\r\nNEXTFILE\r\n";
+        const QByteArray form = "uploaddata=" + records.toPercentEncoding() + "&submitbutton=Upload";
+        const QByteArray post = "POST /app/uploadscores.php HTTP/1.1\r\n" + host
+            + "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+            + QByteArray::number(form.size()) + "\r\n\r\n" + form;
+        written += writeSeed(http, QStringLiteral("upload"), post);
+        QByteArray chunked = "POST /app/uploadscores.php HTTP/1.1\r\n" + host
+            + "Content-Type: application/x-www-form-urlencoded; charset=utf-8\r\nTransfer-Encoding: chunked\r\n\r\n";
+        for (qsizetype at = 0; at < form.size(); at += 700) {
+            const QByteArray piece = form.mid(at, 700);
+            chunked += QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+        }
+        written += writeSeed(http, QStringLiteral("upload-chunked"), chunked + "0\r\n\r\n");
+        written += writeSeed(http, QStringLiteral("pipelined"),
+                             "GET /app/allhighscores.php?gamemode=Training HTTP/1.1\r\n" + host + "\r\n" + post
+                                 + "GET /app/myhighscores.php?user=Ada&gamemode=Training HTTP/1.1\r\n" + host
+                                 + "Connection: close\r\n\r\n");
+        written += writeSeed(http, QStringLiteral("too-large"),
+                             "POST /app/uploadscores.php HTTP/1.1\r\n" + host
+                                 + "Content-Type: application/x-www-form-urlencoded\r\n"
+                                   "Content-Length: 99999999\r\n\r\nuploaddata=");
+        written += writeSeed(http, QStringLiteral("bad-escape"),
+                             "GET /app/allhighscores.php?gamemode=Train%zzing HTTP/1.1\r\n" + host + "\r\n");
+    }
     std::printf("%d seeds written under %s\n", written, qPrintable(root));
     return 0;
 }
