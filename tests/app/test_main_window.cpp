@@ -42,6 +42,15 @@ class TestMainWindow : public QObject
             qWarning("no control %s", qPrintable(name));
         return widget;
     }
+    // A shown top-level window by its object name.
+    static QWidget* visibleWindow(const QString& name)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == name && w->isVisible())
+                return w;
+        }
+        return nullptr;
+    }
     QString text(const char* label) { return child<QLabel>(QString::fromLatin1(label))->text(); }
 
 private Q_SLOTS:
@@ -238,10 +247,8 @@ private Q_SLOTS:
         connect(m_window.get(), &MainWindow::menuEntryClicked, this, [&](int i) { opened << i; });
         QTest::mouseClick(child<QLabel>("LBLMenu_2"), Qt::LeftButton);
         QVERIFY(!m_window->isEnabled()); // the chart is open
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == QLatin1String("Form7"))
-                w->close();
-        }
+        if (QWidget* chart = visibleWindow(QStringLiteral("Form7")))
+            chart->close();
         QTRY_VERIFY(m_window->isEnabled());
         QCOMPARE(opened, (QList<int>{2}));
         m_engine->Command1_Click();
@@ -268,11 +275,7 @@ private Q_SLOTS:
         options.serverUrl = AppOptions::defaultServerUrl();
         m_window->show();
         openSecondaryWindow(entry, m_window.get(), options);
-        QWidget* opened = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == form && w->isVisible())
-                opened = w;
-        }
+        QWidget* opened = visibleWindow(form);
         QVERIFY(opened);
         QVERIFY(!m_window->isEnabled());
         QPointer<QWidget> guard(opened);
@@ -297,11 +300,7 @@ private Q_SLOTS:
 
         m_window->show();
         QTest::mouseClick(child<QLabel>("LBLMenu_0"), Qt::LeftButton);
-        QWidget* form = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == QLatin1String("Form2") && w->isVisible())
-                form = w;
-        }
+        QWidget* form = visibleWindow(QStringLiteral("Form2"));
         QVERIFY(form);
         QVERIFY(!m_window->isEnabled());
         QCOMPARE(form->findChild<QLabel*>(QStringLiteral("Player_0"))->text(), QStringLiteral("Ada"));
