@@ -18,7 +18,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <exception>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -45,6 +47,7 @@ struct Harness
 
 QCoreApplication* application = nullptr;
 Harness* harness = nullptr;
+std::atomic<bool> stopping{false};  // the end of the run stops the server
 
 void dropInfo(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
@@ -57,6 +60,7 @@ void stopServer()
 {
     if (!harness)
         return;
+    stopping = true;
     harness->control.stop();
     harness->thread.join();
     delete harness;
@@ -154,9 +158,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     options.refreshSeconds = 86400;
     options.maxConnections = 64;
     harness->thread = std::thread([options] {
-        const int code = RunServer(options, &harness->control);
-        if (code != 0) {
-            std::fprintf(stderr, "fuzz_http: the server ended with %d\n", code);
+        int code = -1;
+        try {
+            code = RunServer(options, &harness->control);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "fuzz_http: the server failed: %s\n", e.what());
+            std::abort();
+        }
+        if (code != 0 || !stopping) {
+            std::fprintf(stderr, "fuzz_http: the server ended by itself with %d\n", code);
             std::abort();
         }
     });

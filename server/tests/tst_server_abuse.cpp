@@ -423,7 +423,7 @@ private Q_SLOTS:
     void hundredThousandRecords();
     void killDuringUploadKeepsAcknowledged();
     void stopWithOpenConnectionsEndsCleanly();
-    void uploadsFillingTheConnectionLimitKeepTheServerUp();
+    void uploadFillingTheConnectionLimitKeepsTheServerUp();
 
 private:
     // A server on a fresh SQLite store; `database` gets its file.
@@ -1113,14 +1113,15 @@ void TstServerAbuse::stopWithOpenConnectionsEndsCleanly()
     QVERIFY(kept.waitForClose());
 }
 
-void TstServerAbuse::uploadsFillingTheConnectionLimitKeepTheServerUp()
+void TstServerAbuse::uploadFillingTheConnectionLimitKeepsTheServerUp()
 {
-    // The server on a thread of this process under a ServerControl, as the
-    // fuzzing runs it, with every connection the limit allows taken by an
-    // upload whose client went away before the answer: nothing is left for
-    // the I/O thread to wait for until the writer is done, and yet the
-    // server must serve on until it is stopped.
-    constexpr int Limit = 4;
+    // Found by fuzzing the routes with the server on a thread of the fuzzing
+    // process, under a ServerControl: when every connection the limit allows
+    // was an upload waiting for the writer, its client gone, the I/O thread
+    // had nothing left to wait for and the server ended silently, exit code
+    // 0, with the upload still in the writer's hands. (The program itself
+    // also waits for SIGTERM, which kept its I/O thread from ending.) One
+    // connection allowed makes that moment certain.
     constexpr int Records = 5000;
     ServerOptions options;
     options.port = 0;
@@ -1129,7 +1130,7 @@ void TstServerAbuse::uploadsFillingTheConnectionLimitKeepTheServerUp()
         QStringLiteral("sqlite:") + m_dir.filePath(QStringLiteral("in_process/scores.db")), QString(), QString(), &error);
     QVERIFY2(url, qPrintable(error));
     options.database = *url;
-    options.maxConnections = Limit;
+    options.maxConnections = 1;
     ServerControl control;
     int exitCode = -1;
     std::thread thread([&] { exitCode = RunServer(options, &control); });
@@ -1142,24 +1143,19 @@ void TstServerAbuse::uploadsFillingTheConnectionLimitKeepTheServerUp()
 
     const RecordFactory factory(QStringLiteral("Knockout"), {0, 0});
     const QByteArray playerLine = factory.playerLine(QStringLiteral("Gone"));
-    std::vector<std::unique_ptr<HttpConnection>> uploads;
-    for (int c = 0; c < Limit; ++c) {
-        QByteArray text;
-        for (int i = 0; i < Records; ++i)
-            text += factory.make(c * Records + i, playerLine, recordDate(c * Records + i)) + "\r\nNEXTFILE\r\n";
-        uploads.push_back(std::make_unique<HttpConnection>(port));
-        QVERIFY2(uploads.back()->open(&error), qPrintable(error));
-        QVERIFY(uploads.back()->send(postRequest(Upload::formBody(text))));
-        // The client sends no more and goes without waiting for its answer.
-        uploads.back()->halfClose();
-    }
-    for (const auto& upload : uploads)
-        QVERIFY(upload->drainUntilClosed());
-    uploads.clear();
+    QByteArray text;
+    for (int i = 0; i < Records; ++i)
+        text += factory.make(i, playerLine, recordDate(i)) + "\r\nNEXTFILE\r\n";
+    HttpConnection upload(port);
+    QVERIFY2(upload.open(&error), qPrintable(error));
+    QVERIFY(upload.send(postRequest(Upload::formBody(text))));
+    // The client sends no more and goes without waiting for the answer.
+    upload.halfClose();
+    QVERIFY(upload.drainUntilClosed());
 
-    // Every upload is stored, and the server serves on.
+    // The upload is stored, and the server serves on.
     QTRY_COMPARE_WITH_TIMEOUT(get(port, tablePath(QStringLiteral("Knockout"))).body.count('\n'),
-                              qsizetype(Limit * Records + 1), 60000);
+                              qsizetype(Records + 1), 30000);
     QCOMPARE(get(port, "/").status, 200);
     control.stop();
     thread.join();
