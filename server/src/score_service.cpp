@@ -149,12 +149,23 @@ void ScoreService::run(std::promise<QString>* started)
         }
         // Every upload of the batch is committed on its own; the tables are
         // rebuilt once for the batch, before any of its uploads is answered,
-        // so an answered upload is already in the tables.
+        // so an answered upload is already in the tables. Uploads that queue
+        // while the batch is being stored join it (for a short while), so a
+        // busy server rebuilds each table once for many uploads rather than
+        // once for every few.
         QList<QString> changedModes;
         QList<Finished> finished;
-        for (UploadJob& job : jobs)
-            finished.append({std::move(job.done), processUpload(job, &changedModes)});
-        jobs.clear();  // lets go of the request bodies
+        const auto batchEnds = Clock::now() + MaxBatchTime;
+        while (!jobs.empty()) {
+            for (UploadJob& job : jobs)
+                finished.append({std::move(job.done), processUpload(job, &changedModes)});
+            jobs.clear();  // lets go of the request bodies
+            if (Clock::now() >= batchEnds)
+                break;
+            std::lock_guard lock(m_mutex);
+            jobs.swap(m_jobs);
+            m_pendingBytes = 0;
+        }
         if (!changedModes.isEmpty()) {
             for (const QString& mode : std::as_const(changedModes)) {
                 mergeArrived(mode);

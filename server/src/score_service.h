@@ -15,6 +15,7 @@
 #include <QList>
 #include <QString>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -57,6 +58,9 @@ public:
 
     static constexpr int MaxPendingUploads = 256;
     static constexpr qsizetype MaxPendingBytes = qsizetype(256) * 1024 * 1024;
+    // How long uploads that arrive while a batch is being stored may still
+    // join it; the batch's answers wait for its last upload and one rebuild.
+    static constexpr std::chrono::milliseconds MaxBatchTime{100};
 
     // `publish` is called on the writer thread whenever a table changes.
     ScoreService(std::unique_ptr<ScoreStore> store, int refreshSeconds, Publish publish);

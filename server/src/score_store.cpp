@@ -115,6 +115,11 @@ bool SqlScoreStore::connect(QString* error)
         }
         if (!exec(query, QStringLiteral("PRAGMA synchronous=NORMAL"), error))
             return false;
+        // The key index takes a page or more of every upload's new records
+        // (its keys are random); keep it in memory rather than read it back
+        // from the file for every insert.
+        if (!exec(query, QStringLiteral("PRAGMA cache_size=-65536"), error))
+            return false;
     }
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <charconv>
 #include <stdexcept>
 
 bool ComesBeforeByDate(const StoredScore& a, const StoredScore& b)
@@ -35,8 +36,8 @@ constexpr char Separator[] = " --- ";
 void appendNumber(std::string& out, qint64 value)
 {
     char buffer[24];
-    const int length = std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(value));
-    out.append(buffer, size_t(length));
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value)).ptr;
+    out.append(buffer, size_t(end - buffer));
 }
 
 void appendText(std::string& out, const QString& text)
@@ -82,9 +83,8 @@ std::shared_ptr<const TableSnapshot> BuildTableSnapshot(const QString& gameMode,
 {
     auto table = std::make_shared<TableSnapshot>();
     table->gameMode = gameMode;
-    table->scores = scores;
 
-    QList<ScoreEntry> entries;
+    QList<ScoreEntry>& entries = table->entries;
     entries.reserve(scores.size());
     size_t textSize = sizeof Loaded;
     for (const StoredScore& score : scores) {
@@ -92,6 +92,7 @@ std::shared_ptr<const TableSnapshot> BuildTableSnapshot(const QString& gameMode,
         textSize += score.replyLineTail.size() + 24;
     }
     table->order = SortTop(entries);
+    table->rowsOfPlayer.reserve(table->order.size());
 
     std::string text;
     text.reserve(textSize);

@@ -38,7 +38,9 @@ QString ReplyField(const QString& text);
 struct TableSnapshot
 {
     QString gameMode;
-    QList<StoredScore> scores;  // the mode's scores in ComesBeforeByDate order
+    // The mode's entries in ComesBeforeByDate order. Only the entries: the
+    // writer's own list of scores is not shared, so adding to it copies nothing.
+    QList<ScoreEntry> entries;
     QList<qsizetype> order;     // rank order: rank k is scores[order[k - 1]]
     QHash<QString, QList<int>> rowsOfPlayer;  // player name -> rank - 1, best first
     std::shared_ptr<const std::string> allScoresText;  // "LOADED\n" then one line per rank
@@ -46,7 +48,7 @@ struct TableSnapshot
 
     qsizetype size() const { return order.size(); }
     // The entry of rank `index` + 1.
-    const ScoreEntry& entry(qsizetype index) const { return scores[order[index]].entry; }
+    const ScoreEntry& entry(qsizetype index) const { return entries[order[index]]; }
 };
 
 // Ranks `scores` (all of one mode, in ComesBeforeByDate order) with SortTop:
