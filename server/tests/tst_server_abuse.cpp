@@ -12,6 +12,7 @@
 #include "server_options.h"
 #include "server_process.h"
 #include "upload_fixtures.h"
+#include "upload_pages.h"
 #include "upload_reader.h"
 
 #include <QElapsedTimer>
@@ -37,6 +38,8 @@
 #include <memory>
 #include <thread>
 #include <vector>
+
+using namespace UploadPages;
 
 namespace {
 
@@ -271,32 +274,6 @@ QByteArray ownPath(const QString& player, const QString& mode)
 {
     return "/app/myhighscores.php?user=" + QUrl::toPercentEncoding(player)
         + "&gamemode=" + QUrl::toPercentEncoding(mode);
-}
-
-// The lines the game shows after an upload: the body's HTML up to
-// "ENDOFSTATS", split at "<br>".
-QStringList summaryOf(const QByteArray& page)
-{
-    const QString text = QString::fromUtf8(page);
-    const qsizetype body = text.indexOf(QLatin1String("<body>")) + 6;
-    const qsizetype end = text.indexOf(QLatin1String("ENDOFSTATS"));
-    if (body < 6 || end < body)
-        return {};
-    return text.mid(body, end - body).split(QStringLiteral("<br>"));
-}
-
-QStringList counts(int received, int stored, int known, int noScore, int rejected)
-{
-    return {QStringLiteral("Records received: %1").arg(received), QStringLiteral("New scores stored: %1").arg(stored),
-            QStringLiteral("Already known: %1").arg(known),
-            QStringLiteral("Without a score (not listed): %1").arg(noScore),
-            QStringLiteral("Rejected: %1").arg(rejected)};
-}
-
-QString titleOf(const QByteArray& page)
-{
-    static const QRegularExpression title(QStringLiteral("<title>([^<]*)</title>"));
-    return title.match(QString::fromUtf8(page)).captured(1);
 }
 
 // The last field of each line of a table reply after "LOADED" (the date).

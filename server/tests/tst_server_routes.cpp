@@ -5,6 +5,7 @@
 #include "pg_cluster.h"
 #include "server_process.h"
 #include "upload_fixtures.h"
+#include "upload_pages.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -13,6 +14,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
+
+using namespace UploadPages;
 
 namespace {
 
@@ -23,32 +26,6 @@ struct HttpReply
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
     QByteArray contentType;
 };
-
-// The title of an HTML page.
-QString titleOf(const QByteArray& page)
-{
-    static const QRegularExpression title(QStringLiteral("<title>([^<]*)</title>"));
-    return title.match(QString::fromUtf8(page)).captured(1);
-}
-
-// The lines the game shows: the body's HTML up to "ENDOFSTATS", split at "<br>".
-QStringList summaryOf(const QByteArray& page)
-{
-    const QString text = QString::fromUtf8(page);
-    const qsizetype body = text.indexOf(QLatin1String("<body>")) + 6;
-    const qsizetype end = text.indexOf(QLatin1String("ENDOFSTATS"));
-    if (body < 6 || end < body)
-        return {};
-    return text.mid(body, end - body).split(QStringLiteral("<br>"));
-}
-
-QStringList counts(int received, int stored, int known, int noScore, int rejected)
-{
-    return {QStringLiteral("Records received: %1").arg(received), QStringLiteral("New scores stored: %1").arg(stored),
-            QStringLiteral("Already known: %1").arg(known),
-            QStringLiteral("Without a score (not listed): %1").arg(noScore),
-            QStringLiteral("Rejected: %1").arg(rejected)};
-}
 
 // What a raw exchange on one connection brought back.
 struct RawResult
