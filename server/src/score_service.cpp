@@ -34,14 +34,15 @@ bool ScoreService::start(QString* error)
 {
     std::promise<QString> started;
     std::future<QString> result = started.get_future();
-    m_thread = std::thread([this, &started] { run(&started); });
+    m_writer = std::thread([this, &started] { runWriter(&started); });
     const QString failure = result.get();
     if (!failure.isEmpty()) {
-        m_thread.join();
+        m_writer.join();
         if (error)
             *error = failure;
         return false;
     }
+    m_checker = std::thread([this] { runChecker(); });
     return true;
 }
 
@@ -51,27 +52,38 @@ void ScoreService::stop()
         std::lock_guard lock(m_mutex);
         m_stopping = true;
     }
-    m_wake.notify_all();
+    m_jobsReady.notify_all();
+    m_checkedReady.notify_all();
     m_idle.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
+    // The checker hands over what was queued, the writer stores it, and then
+    // both end.
+    if (m_checker.joinable())
+        m_checker.join();
+    {
+        std::lock_guard lock(m_mutex);
+        m_checkerEnded = true;
+    }
+    m_checkedReady.notify_all();
+    if (m_writer.joinable())
+        m_writer.join();
 }
 
 void ScoreService::waitUntilIdle()
 {
     std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return m_stopping || (m_jobs.empty() && !m_working); });
+    m_idle.wait(lock, [this] { return m_stopping || m_unanswered == 0; });
 }
 
 void ScoreService::submitUpload(UploadJob job)
 {
     {
         std::lock_guard lock(m_mutex);
-        if (!m_stopping && m_jobs.size() < size_t(MaxPendingUploads)
+        if (!m_stopping && m_unanswered < MaxPendingUploads
             && (m_jobs.empty() || m_pendingBytes + job.body.size() <= MaxPendingBytes)) {
             m_pendingBytes += job.body.size();
+            ++m_unanswered;
             m_jobs.push_back(std::move(job));
-            m_wake.notify_one();
+            m_jobsReady.notify_one();
             return;
         }
     }
@@ -86,16 +98,16 @@ bool ScoreService::loadMode(const QString& gameMode, QString* error)
     std::optional<QList<StoredScore>> scores = m_store->loadScores(gameMode, error);
     if (!scores)
         return false;
-    std::sort(scores->begin(), scores->end(), ComesBeforeByDate);
-    for (StoredScore& score : *scores)
-        PrepareReplyLine(score);
     ScoreStore::ModeState state;
     state.count = scores->size();
     for (const StoredScore& score : *scores)
         state.maxId = std::max(state.maxId, score.id);
     m_known[gameMode] = state;
-    m_tables[gameMode] = BuildTableSnapshot(gameMode, *scores);
-    m_scores[gameMode] = std::move(*scores);
+    RankedScores ranked;
+    ranked.add(std::move(*scores));
+    m_tables[gameMode] = ranked.snapshot(gameMode);
+    m_ranked[gameMode] = std::move(ranked);
+    m_arrived.remove(gameMode);
     return true;
 }
 
@@ -108,24 +120,51 @@ void ScoreService::publishTables()
     m_publish(std::move(published));
 }
 
-void ScoreService::run(std::promise<QString>* started)
+bool ScoreService::openStore(QString* error)
+{
+    if (!m_store->open(error))
+        return false;
+    for (const QString& mode : GameModes::all()) {
+        if (!loadMode(mode, error))
+            return false;
+    }
+    const std::optional<QList<QByteArray>> keys = m_store->loadContentKeys(error);
+    if (!keys)
+        return false;
+    std::lock_guard lock(m_keysMutex);
+    m_storedKeys.reserve(keys->size());
+    for (const QByteArray& key : *keys)
+        m_storedKeys.insert(key);
+    return true;
+}
+
+void ScoreService::runChecker()
+{
+    for (;;) {
+        UploadJob job;
+        {
+            std::unique_lock lock(m_mutex);
+            m_jobsReady.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+            if (m_jobs.empty())
+                return;  // stopping, and everything queued is handed over
+            job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            m_pendingBytes -= job.body.size();
+        }
+        CheckedUpload checked = checkUpload(job);
+        job = UploadJob();  // lets go of the request body
+        {
+            std::lock_guard lock(m_mutex);
+            m_checked.push_back(std::move(checked));
+        }
+        m_checkedReady.notify_one();
+    }
+}
+
+void ScoreService::runWriter(std::promise<QString>* started)
 {
     QString error;
-    bool ok = m_store->open(&error);
-    for (const QString& mode : GameModes::all()) {
-        if (ok)
-            ok = loadMode(mode, &error);
-    }
-    if (ok) {
-        const std::optional<QList<QByteArray>> keys = m_store->loadContentKeys(&error);
-        ok = keys.has_value();
-        if (ok) {
-            m_storedKeys.reserve(keys->size());
-            for (const QByteArray& key : *keys)
-                m_storedKeys.insert(key);
-        }
-    }
-    if (!ok) {
+    if (!openStore(&error)) {
         m_store.reset();
         started->set_value(error.isEmpty() ? QStringLiteral("cannot open the store") : error);
         return;
@@ -137,50 +176,17 @@ void ScoreService::run(std::promise<QString>* started)
     const auto refreshEvery = std::chrono::seconds(m_refreshSeconds);
     auto nextRefresh = Clock::now() + refreshEvery;
     for (;;) {
-        std::deque<UploadJob> jobs;
+        std::deque<CheckedUpload> uploads;
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait_until(lock, nextRefresh, [this] { return m_stopping || !m_jobs.empty(); });
-            if (m_stopping && m_jobs.empty())
+            m_checkedReady.wait_until(lock, nextRefresh,
+                                      [this] { return m_checkerEnded || !m_checked.empty(); });
+            if (m_checkerEnded && m_checked.empty())
                 break;
-            jobs.swap(m_jobs);
-            m_pendingBytes = 0;
-            m_working = !jobs.empty();
+            uploads.swap(m_checked);
         }
-        // Every upload of the batch is committed on its own; the tables are
-        // rebuilt once for the batch, before any of its uploads is answered,
-        // so an answered upload is already in the tables. Uploads that queue
-        // while the batch is being stored join it (for a short while), so a
-        // busy server rebuilds each table once for many uploads rather than
-        // once for every few.
-        QList<QString> changedModes;
-        QList<Finished> finished;
-        const auto batchEnds = Clock::now() + MaxBatchTime;
-        while (!jobs.empty()) {
-            for (UploadJob& job : jobs)
-                finished.append({std::move(job.done), processUpload(job, &changedModes)});
-            jobs.clear();  // lets go of the request bodies
-            if (Clock::now() >= batchEnds)
-                break;
-            std::lock_guard lock(m_mutex);
-            jobs.swap(m_jobs);
-            m_pendingBytes = 0;
-        }
-        if (!changedModes.isEmpty()) {
-            for (const QString& mode : std::as_const(changedModes)) {
-                mergeArrived(mode);
-                m_tables[mode] = BuildTableSnapshot(mode, m_scores[mode]);
-            }
-            publishTables();
-        }
-        for (Finished& done : finished)
-            done.done(std::move(done.result));
-        if (!finished.isEmpty()) {
-            std::lock_guard lock(m_mutex);
-            m_working = false;
-            if (m_jobs.empty())
-                m_idle.notify_all();
-        }
+        if (!uploads.empty())
+            storeBatch(std::move(uploads));
         if (Clock::now() >= nextRefresh) {
             refreshFromStore();
             nextRefresh = Clock::now() + refreshEvery;
@@ -189,14 +195,40 @@ void ScoreService::run(std::promise<QString>* started)
     m_store.reset();
 }
 
-void ScoreService::mergeArrived(const QString& gameMode)
+void ScoreService::storeBatch(std::deque<CheckedUpload> uploads)
 {
-    QList<StoredScore> arrived = m_arrived.take(gameMode);
-    std::sort(arrived.begin(), arrived.end(), ComesBeforeByDate);
-    QList<StoredScore>& scores = m_scores[gameMode];
-    const qsizetype middle = scores.size();
-    scores.append(std::move(arrived));
-    std::inplace_merge(scores.begin(), scores.begin() + middle, scores.end(), ComesBeforeByDate);
+    // Every upload of the batch is committed on its own; the tables are
+    // rebuilt once for the batch, before any of its uploads is answered, so
+    // an answered upload is already in the tables. Uploads checked while the
+    // batch is being stored join it (for a short while), so a busy server
+    // rebuilds each table once for many uploads rather than once for every few.
+    using Clock = std::chrono::steady_clock;
+    const auto batchEnds = Clock::now() + MaxBatchTime;
+    QList<QString> changedModes;
+    QList<Finished> finished;
+    while (!uploads.empty()) {
+        for (CheckedUpload& upload : uploads)
+            finished.append({std::move(upload.done), storeUpload(upload, &changedModes)});
+        uploads.clear();
+        if (Clock::now() >= batchEnds)
+            break;
+        std::lock_guard lock(m_mutex);
+        uploads.swap(m_checked);
+    }
+    if (!changedModes.isEmpty()) {
+        for (const QString& mode : std::as_const(changedModes)) {
+            RankedScores& ranked = m_ranked[mode];
+            ranked.add(m_arrived.take(mode));
+            m_tables[mode] = ranked.snapshot(mode);
+        }
+        publishTables();
+    }
+    for (Finished& done : finished)
+        done.done(std::move(done.result));
+    std::lock_guard lock(m_mutex);
+    m_unanswered -= int(finished.size());
+    if (m_unanswered == 0)
+        m_idle.notify_all();
 }
 
 void ScoreService::refreshFromStore()
@@ -220,9 +252,10 @@ void ScoreService::refreshFromStore()
         publishTables();
 }
 
-UploadResult ScoreService::processUpload(const UploadJob& job, QList<QString>* changedModes)
+ScoreService::CheckedUpload ScoreService::checkUpload(const UploadJob& job)
 {
-    UploadResult result;
+    CheckedUpload checked{job.done, job.client, {}, {}};
+    UploadResult& result = checked.result;
     bool found = false;
     const std::optional<QByteArray> text = FormFieldBytes(job.body, "uploaddata", &found);
     if (!text || !found) {
@@ -230,20 +263,28 @@ UploadResult ScoreService::processUpload(const UploadJob& job, QList<QString>* c
         result.message = !text ? QStringLiteral("The upload is not a well-formed form.")
                                : QStringLiteral("The upload holds no uploaddata field.");
         qInfo().noquote() << "upload from" << job.client << "refused:" << result.message;
-        return result;
+        return checked;
     }
 
     UploadSummary& summary = result.summary;
-    QList<ScoreStore::NewScore> newScores;
     const QList<QByteArrayView> records = SplitUpload(*text);
     summary.received = int(records.size());
+    QList<QByteArray> keys;
+    keys.reserve(records.size());
+    for (QByteArrayView record : records)
+        keys.append(RecordContentKey(record));
+    QList<bool> known(records.size(), false);
+    {
+        std::lock_guard lock(m_keysMutex);
+        for (qsizetype i = 0; i < records.size(); ++i)
+            known[i] = m_storedKeys.contains(keys[i]);
+    }
     for (qsizetype i = 0; i < records.size(); ++i) {
-        QByteArray key = RecordContentKey(records[i]);
-        if (m_storedKeys.contains(key)) {
+        if (known[i]) {
             ++summary.known;
             continue;
         }
-        UploadedRecord record = ReadUploadedRecord(records[i], key);
+        UploadedRecord record = ReadUploadedRecord(records[i], keys[i]);
         switch (record.outcome) {
         case UploadedRecord::Outcome::Rejected:
             ++summary.rejected;
@@ -253,24 +294,37 @@ UploadResult ScoreService::processUpload(const UploadJob& job, QList<QString>* c
             ++summary.noScore;
             break;
         case UploadedRecord::Outcome::Accepted:
-            newScores.append({std::move(record.contentKey), std::move(record.gameMode),
-                              std::move(record.entry), record.dateSeconds});
+            checked.newScores.append({std::move(record.contentKey), std::move(record.gameMode),
+                                      std::move(record.entry), record.dateSeconds});
             break;
         }
     }
+    return checked;
+}
 
+UploadResult ScoreService::storeUpload(CheckedUpload& upload, QList<QString>* changedModes)
+{
+    UploadResult result = std::move(upload.result);
+    if (result.status != UploadResult::Status::Completed)
+        return result;
+    UploadSummary& summary = result.summary;
+    QList<ScoreStore::NewScore>& newScores = upload.newScores;
     if (!newScores.isEmpty()) {
         QString error;
         const std::optional<QList<qint64>> ids = m_store->storeScores(newScores, &error);
         if (!ids) {
             result.status = UploadResult::Status::StoreFailed;
             result.message = QStringLiteral("The scores could not be stored. Please try again later.");
-            qWarning().noquote() << "upload from" << job.client << "not stored:" << error;
+            qWarning().noquote() << "upload from" << upload.client << "not stored:" << error;
             return result;
+        }
+        {
+            std::lock_guard lock(m_keysMutex);
+            for (const ScoreStore::NewScore& score : std::as_const(newScores))
+                m_storedKeys.insert(score.contentKey);
         }
         for (qsizetype i = 0; i < newScores.size(); ++i) {
             const qint64 id = (*ids)[i];
-            m_storedKeys.insert(newScores[i].contentKey);
             if (id == 0) {
                 ++summary.known;
                 continue;
@@ -289,7 +343,7 @@ UploadResult ScoreService::processUpload(const UploadJob& job, QList<QString>* c
     }
     qInfo().noquote() << QStringLiteral("upload from %1: received %2, stored %3, already known %4, "
                                         "without a score %5, rejected %6")
-                             .arg(job.client)
+                             .arg(upload.client)
                              .arg(summary.received)
                              .arg(summary.stored)
                              .arg(summary.known)

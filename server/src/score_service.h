@@ -1,9 +1,11 @@
 #pragma once
 
-// The writer side of the server: one thread that owns the store, checks and
-// stores uploads (each in one transaction, answered only after the commit),
-// and keeps every mode's table built in memory. The HTTP side only reads the
-// published tables.
+// The upload side of the server, in two threads: a checker reads the
+// uploaded records, and a writer that owns the store stores the good ones
+// (each upload in one transaction, answered only after the commit and after
+// the tables include it) and keeps every mode's table built in memory. The
+// HTTP side only reads the published tables. While the writer stores one
+// upload the checker reads the next.
 
 #include "pages.h"
 #include "score_store.h"
@@ -56,6 +58,8 @@ public:
         UploadDone done;                  // called on the writer thread
     };
 
+    // Uploads in hand at once (queued, being checked or stored), and the
+    // bytes of the bodies waiting to be checked.
     static constexpr int MaxPendingUploads = 256;
     static constexpr qsizetype MaxPendingBytes = qsizetype(256) * 1024 * 1024;
     // How long uploads that arrive while a batch is being stored may still
@@ -81,39 +85,59 @@ public:
     void waitUntilIdle();
 
 private:
+    // An upload whose records are read: what is left for the writer.
+    struct CheckedUpload
+    {
+        UploadDone done;
+        QString client;
+        UploadResult result;  // Malformed, or Completed with the counts so far
+        QList<ScoreStore::NewScore> newScores;
+    };
+
     struct Finished
     {
         UploadDone done;
         UploadResult result;
     };
 
-    void run(std::promise<QString>* started);
+    void runChecker();
+    void runWriter(std::promise<QString>* started);
+    bool openStore(QString* error);
     bool loadMode(const QString& gameMode, QString* error);
     void publishTables();
-    UploadResult processUpload(const UploadJob& job, QList<QString>* changedModes);
+    CheckedUpload checkUpload(const UploadJob& job);
+    UploadResult storeUpload(CheckedUpload& upload, QList<QString>* changedModes);
+    // Stores what the checker hands over for up to MaxBatchTime, then makes
+    // the tables include it and answers every upload of the batch.
+    void storeBatch(std::deque<CheckedUpload> uploads);
     void refreshFromStore();
-    // Puts the scores stored by this batch into their mode's list, in order.
-    void mergeArrived(const QString& gameMode);
 
     std::unique_ptr<ScoreStore> m_store;
     int m_refreshSeconds;
     Publish m_publish;
 
     // Writer thread only.
-    QHash<QString, QList<StoredScore>> m_scores;  // per mode, in ComesBeforeByDate order
-    QHash<QString, QList<StoredScore>> m_arrived;  // stored by the running batch, not yet merged
+    QHash<QString, RankedScores> m_ranked;
+    QHash<QString, QList<StoredScore>> m_arrived;  // stored by the running batch, not yet ranked
     QHash<QString, std::shared_ptr<const TableSnapshot>> m_tables;
     QHash<QString, ScoreStore::ModeState> m_known;
+
     // Keys of records the store holds: such a record is counted as known
     // without checking it again (the same bytes always give the same verdict).
+    // Filled by the writer, read by the checker.
+    std::mutex m_keysMutex;
     QSet<QByteArray> m_storedKeys;
 
-    std::thread m_thread;
+    std::thread m_checker;
+    std::thread m_writer;
     std::mutex m_mutex;
-    std::condition_variable m_wake;
+    std::condition_variable m_jobsReady;     // for the checker
+    std::condition_variable m_checkedReady;  // for the writer
+    std::condition_variable m_idle;
     std::deque<UploadJob> m_jobs;
     qsizetype m_pendingBytes = 0;
-    bool m_working = false;  // a batch of uploads is in hand
-    std::condition_variable m_idle;
+    std::deque<CheckedUpload> m_checked;
+    int m_unanswered = 0;  // submitted and not yet handed to their `done`
+    bool m_checkerEnded = false;
     bool m_stopping = false;
 };

@@ -1,10 +1,11 @@
 #include "score_tables.h"
 
-#include "scores_local/ranking.h"
+#include <libdeflate.h>
 
-#include <zlib.h>
-
+#include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <new>
 #include <stdexcept>
 
 bool ComesBeforeByDate(const StoredScore& a, const StoredScore& b)
@@ -14,6 +15,13 @@ bool ComesBeforeByDate(const StoredScore& a, const StoredScore& b)
     if (a.dateSeconds && *a.dateSeconds != *b.dateSeconds)
         return *a.dateSeconds < *b.dateSeconds;
     return a.id < b.id;
+}
+
+bool RanksBefore(const StoredScore& a, const StoredScore& b)
+{
+    if (a.entry.score != b.entry.score)
+        return a.entry.score > b.entry.score;
+    return ComesBeforeByDate(a, b);
 }
 
 QString ReplyField(const QString& text)
@@ -50,20 +58,16 @@ void appendText(std::string& out, const QString& text)
 
 std::string GzipCompress(const std::string& data)
 {
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::runtime_error("deflateInit2 failed");
-    std::string out;
-    out.resize(deflateBound(&stream, uLong(data.size())) + 32);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    stream.avail_in = uInt(data.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = uInt(out.size());
-    const int status = deflate(&stream, Z_FINISH);
-    const size_t written = out.size() - stream.avail_out;
-    deflateEnd(&stream);
-    if (status != Z_STREAM_END)
-        throw std::runtime_error("deflate failed");
+    // One compressor per thread, kept: making one costs more than compressing a small table.
+    thread_local const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)>
+        compressor(libdeflate_alloc_compressor(1), &libdeflate_free_compressor);
+    if (!compressor)
+        throw std::bad_alloc();
+    std::string out(libdeflate_gzip_compress_bound(compressor.get(), data.size()), '\0');
+    const size_t written =
+        libdeflate_gzip_compress(compressor.get(), data.data(), data.size(), out.data(), out.size());
+    if (written == 0)
+        throw std::runtime_error("gzip compression failed");
     out.resize(written);
     return out;
 }
@@ -78,57 +82,91 @@ void PrepareReplyLine(StoredScore& score)
     score.replyLineTail = std::move(tail);
 }
 
-std::shared_ptr<const TableSnapshot> BuildTableSnapshot(const QString& gameMode,
-                                                        const QList<StoredScore>& scores)
+void RankedScores::add(QList<StoredScore> scores)
+{
+    std::vector<Row> arrived;
+    arrived.reserve(size_t(scores.size()));
+    for (StoredScore& score : scores) {
+        if (score.replyLineTail.empty())
+            PrepareReplyLine(score);
+        auto player = m_players.constFind(score.entry.playerName);
+        if (player == m_players.constEnd())
+            player = m_players.insert(score.entry.playerName, int(m_players.size()));
+        arrived.push_back({std::make_shared<const StoredScore>(std::move(score)), *player});
+    }
+    const auto before = [](const Row& a, const Row& b) { return RanksBefore(*a.score, *b.score); };
+    std::sort(arrived.begin(), arrived.end(), before);
+    const auto middle = std::ptrdiff_t(m_rows.size());
+    m_rows.insert(m_rows.end(), std::make_move_iterator(arrived.begin()), std::make_move_iterator(arrived.end()));
+    std::inplace_merge(m_rows.begin(), m_rows.begin() + middle, m_rows.end(), before);
+}
+
+std::shared_ptr<const TableSnapshot> RankedScores::snapshot(const QString& gameMode) const
 {
     auto table = std::make_shared<TableSnapshot>();
     table->gameMode = gameMode;
+    table->players = m_players;
 
-    QList<ScoreEntry>& entries = table->entries;
-    entries.reserve(scores.size());
+    // SortTop lists the best score always, and after it only scores of 1 or
+    // more: in rank order, a prefix.
+    size_t listed = std::min<size_t>(1, m_rows.size());
+    while (listed < m_rows.size() && m_rows[listed].score->entry.score >= 1)
+        ++listed;
+    table->rows.assign(m_rows.begin(), m_rows.begin() + std::ptrdiff_t(listed));
+
     size_t textSize = sizeof Loaded;
-    for (const StoredScore& score : scores) {
-        entries.append(score.entry);
-        textSize += score.replyLineTail.size() + 24;
-    }
-    table->order = SortTop(entries);
-    table->rowsOfPlayer.reserve(table->order.size());
-
+    for (const Row& row : table->rows)
+        textSize += row.score->replyLineTail.size() + 24;
     std::string text;
     text.reserve(textSize);
     text += Loaded;
-    for (qsizetype i = 0; i < table->order.size(); ++i) {
-        const StoredScore& score = scores[table->order[i]];
-        appendNumber(text, i + 1);
+    std::vector<int>& start = table->rowsOfPlayerStart;
+    start.assign(size_t(m_players.size()) + 1, 0);
+    for (size_t i = 0; i < listed; ++i) {
+        const StoredScore& score = *table->rows[i].score;
+        appendNumber(text, qint64(i) + 1);
         text += Separator;
         appendNumber(text, score.entry.score);
-        if (score.replyLineTail.empty()) {
-            StoredScore prepared = score;
-            PrepareReplyLine(prepared);
-            text += prepared.replyLineTail;
-        } else {
-            text += score.replyLineTail;
-        }
-        table->rowsOfPlayer[score.entry.playerName].append(int(i));
+        text += score.replyLineTail;
+        ++start[size_t(table->rows[i].player) + 1];
     }
+    // Each player's rows, best first, in one array (no list per player).
+    for (size_t p = 1; p < start.size(); ++p)
+        start[p] += start[p - 1];
+    std::vector<int> next(start.begin(), start.end() - 1);
+    table->rowsOfPlayers.resize(listed);
+    for (size_t i = 0; i < listed; ++i)
+        table->rowsOfPlayers[size_t(next[size_t(table->rows[i].player)]++)] = int(i);
+
     auto plain = std::make_shared<std::string>(std::move(text));
     table->allScoresGzip = std::make_shared<const std::string>(GzipCompress(*plain));
     table->allScoresText = std::move(plain);
     return table;
 }
 
+std::shared_ptr<const TableSnapshot> BuildTableSnapshot(const QString& gameMode,
+                                                        const QList<StoredScore>& scores)
+{
+    RankedScores ranked;
+    ranked.add(scores);
+    return ranked.snapshot(gameMode);
+}
+
 std::shared_ptr<const TableSnapshot> EmptyTableSnapshot(const QString& gameMode)
 {
-    return BuildTableSnapshot(gameMode, {});
+    return RankedScores().snapshot(gameMode);
 }
 
 std::string MyScoresText(const TableSnapshot& table, const QString& player)
 {
     std::string text = Loaded;
-    const auto found = table.rowsOfPlayer.constFind(player);
-    if (found == table.rowsOfPlayer.constEnd())
+    const auto found = table.players.constFind(player);
+    if (found == table.players.constEnd())
         return text;
-    for (int index : *found) {
+    const size_t first = size_t(table.rowsOfPlayerStart[size_t(*found)]);
+    const size_t last = size_t(table.rowsOfPlayerStart[size_t(*found) + 1]);
+    for (size_t k = first; k < last; ++k) {
+        const int index = table.rowsOfPlayers[k];
         const ScoreEntry& entry = table.entry(index);
         const QString date = ReplyField(entry.date);
         appendNumber(text, index + 1);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // One listed score as the store keeps it.
 struct StoredScore
@@ -35,24 +36,56 @@ bool ComesBeforeByDate(const StoredScore& a, const StoredScore& b);
 // becomes "--", so the " --- " separators of a line are always exactly three.
 QString ReplyField(const QString& text);
 
+struct TableSnapshot;
+
+// The rank order: best score first, equal scores by ComesBeforeByDate. It is
+// the table order of SortTop over a list in ComesBeforeByDate order.
+bool RanksBefore(const StoredScore& a, const StoredScore& b);
+
+// Every stored score of one game mode, kept in rank order by the server's
+// writer: new scores are merged in rather than the whole mode sorted again,
+// and each player's name is looked up once, when a score arrives. Scores are
+// shared, never copied, with the snapshots made from them.
+class RankedScores
+{
+public:
+    // Adds `scores` (of this mode, in any order).
+    void add(QList<StoredScore> scores);
+    qsizetype size() const { return qsizetype(m_rows.size()); }
+    // The table served for these scores.
+    std::shared_ptr<const TableSnapshot> snapshot(const QString& gameMode) const;
+
+    struct Row
+    {
+        std::shared_ptr<const StoredScore> score;
+        int player = 0;  // index of the player's name in players()
+    };
+
+private:
+    std::vector<Row> m_rows;       // in RanksBefore order
+    QHash<QString, int> m_players;  // player name -> index
+};
+
 struct TableSnapshot
 {
     QString gameMode;
-    // The mode's entries in ComesBeforeByDate order. Only the entries: the
-    // writer's own list of scores is not shared, so adding to it copies nothing.
-    QList<ScoreEntry> entries;
-    QList<qsizetype> order;     // rank order: rank k is scores[order[k - 1]]
-    QHash<QString, QList<int>> rowsOfPlayer;  // player name -> rank - 1, best first
+    // The listed scores in rank order: rank k is rows[k - 1].
+    std::vector<RankedScores::Row> rows;
+    // Each player's ranks: the names, and for name index p the rows
+    // rowsOfPlayers[rowsOfPlayerStart[p] .. rowsOfPlayerStart[p + 1]) (rank - 1, best first).
+    QHash<QString, int> players;
+    std::vector<int> rowsOfPlayerStart;
+    std::vector<int> rowsOfPlayers;
     std::shared_ptr<const std::string> allScoresText;  // "LOADED\n" then one line per rank
     std::shared_ptr<const std::string> allScoresGzip;  // the same, gzip-compressed
 
-    qsizetype size() const { return order.size(); }
+    qsizetype size() const { return qsizetype(rows.size()); }
     // The entry of rank `index` + 1.
-    const ScoreEntry& entry(qsizetype index) const { return entries[order[index]]; }
+    const ScoreEntry& entry(qsizetype index) const { return rows[size_t(index)].score->entry; }
 };
 
-// Ranks `scores` (all of one mode, in ComesBeforeByDate order) with SortTop:
-// best score first, equal scores in date order.
+// Ranks `scores` (all of one mode, in any order) with SortTop's rules: best
+// score first, equal scores in date order.
 std::shared_ptr<const TableSnapshot> BuildTableSnapshot(const QString& gameMode,
                                                         const QList<StoredScore>& scores);
 

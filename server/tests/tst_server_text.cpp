@@ -12,7 +12,12 @@
 
 #include "upload_fixtures.h"
 
+#include "scores_local/ranking.h"
+
 #include <QtTest>
+
+#include <algorithm>
+#include <random>
 
 #include <sys/resource.h>
 
@@ -38,6 +43,8 @@ private Q_SLOTS:
     void uploadedRecord();
     void contentKey();
     void tableText();
+    void rankedScoresGrowLikeAFreshRanking_data();
+    void rankedScoresGrowLikeAFreshRanking();
     void replyFieldKeepsFourFields_data();
     void replyFieldKeepsFourFields();
     void completedPage();
@@ -426,6 +433,74 @@ void TstServerText::tableText()
     QCOMPARE(QString::fromStdString(MyScoresText(*table, QStringLiteral("anna"))), QStringLiteral("LOADED\n"));
     QCOMPARE(QString::fromStdString(*EmptyTableSnapshot(QStringLiteral("x"))->allScoresText),
              QStringLiteral("LOADED\n"));
+}
+
+void TstServerText::rankedScoresGrowLikeAFreshRanking_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("batches");
+    QTest::addColumn<int>("lowestScore");
+    QTest::newRow("one batch") << 200 << 1 << 1;
+    QTest::newRow("many small batches") << 300 << 60 << 1;
+    QTest::newRow("zero and negative scores") << 200 << 7 << -3;
+    QTest::newRow("nothing above zero") << 40 << 5 << -50;
+}
+
+// Scores added a batch at a time, in any order, rank exactly as the local
+// table ranks all of them at once (SortTop over the date order), and every
+// player's own rows point at their ranks.
+void TstServerText::rankedScoresGrowLikeAFreshRanking()
+{
+    QFETCH(int, count);
+    QFETCH(int, batches);
+    QFETCH(int, lowestScore);
+    QRandomGenerator random(count * 31 + batches);
+    QList<StoredScore> all;
+    for (int i = 0; i < count; ++i) {
+        // Few distinct scores, players and dates, so ties of every kind occur.
+        const QString date = random.bounded(8) == 0
+            ? QStringLiteral("not a date")
+            : QStringLiteral("%1-03-2009 10:00:00").arg(10 + random.bounded(5));
+        all.append(stored(i + 1, QStringLiteral("P%1").arg(random.bounded(9)),
+                          lowestScore + int(random.bounded(6)), date));
+    }
+    QList<StoredScore> shuffled = all;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(unsigned(count)));
+    RankedScores ranked;
+    for (int b = 0; b < batches; ++b) {
+        const qsizetype from = shuffled.size() * b / batches;
+        const qsizetype to = shuffled.size() * (b + 1) / batches;
+        ranked.add(shuffled.mid(from, to - from));
+    }
+    QCOMPARE(ranked.size(), count);
+    const auto table = ranked.snapshot(QStringLiteral("Training"));
+
+    std::sort(all.begin(), all.end(), ComesBeforeByDate);
+    QList<ScoreEntry> entries;
+    for (const StoredScore& score : std::as_const(all))
+        entries.append(score.entry);
+    const QList<qsizetype> expected = SortTop(entries);
+    QCOMPARE(table->size(), expected.size());
+    for (qsizetype rank = 0; rank < expected.size(); ++rank) {
+        QCOMPARE(table->rows[size_t(rank)].score->id, all[expected[rank]].id);
+        QCOMPARE(table->entry(rank).score, all[expected[rank]].entry.score);
+    }
+    QCOMPARE(*table->allScoresText, *BuildTableSnapshot(QStringLiteral("Training"), all)->allScoresText);
+
+    for (int p = 0; p < 9; ++p) {
+        const QString player = QStringLiteral("P%1").arg(p);
+        QStringList ranks;
+        for (qsizetype rank = 0; rank < table->size(); ++rank) {
+            if (table->entry(rank).playerName == player)
+                ranks.append(QString::number(rank + 1));
+        }
+        QStringList listed = QString::fromStdString(MyScoresText(*table, player)).split(QLatin1Char('\n'));
+        QCOMPARE(listed.takeFirst(), QStringLiteral("LOADED"));
+        QCOMPARE(listed.takeLast(), QString());
+        for (QString& line : listed)
+            line = line.section(QStringLiteral(" --- "), 0, 0);
+        QCOMPARE(listed, ranks);
+    }
 }
 
 void TstServerText::replyFieldKeepsFourFields_data()
