@@ -300,15 +300,20 @@ int main(int argc, char* argv[])
     const QStringList modes{QStringLiteral("Training"), QStringLiteral("Knockout"), QStringLiteral("Reverse Training")};
     constexpr int PerUpload = 50;
     const int uploadsPerMode = (entries + PerUpload - 1) / PerUpload;
-    std::vector<std::string> uploads;
-    for (int u = 0; u < uploadsPerMode; ++u) {
-        for (int m = 0; m < modes.size(); ++m) {
-            QByteArray text;
-            for (int r = 0; r < PerUpload; ++r)
-                text += makeRecord(modes[m], qint64(u) * PerUpload + r) + "\r\nNEXTFILE\r\n";
-            uploads.push_back(uploadRequest(text));
+    // Uploads number `first` to `first + count - 1` of each mode, the modes in turn.
+    const auto makeUploads = [&](int first, int count) {
+        std::vector<std::string> made;
+        for (int u = first; u < first + count; ++u) {
+            for (int m = 0; m < modes.size(); ++m) {
+                QByteArray text;
+                for (int r = 0; r < PerUpload; ++r)
+                    text += makeRecord(modes[m], qint64(u) * PerUpload + r) + "\r\nNEXTFILE\r\n";
+                made.push_back(uploadRequest(text));
+            }
         }
-    }
+        return made;
+    };
+    const std::vector<std::string> uploads = makeUploads(0, uploadsPerMode);
     std::printf("upload body: %zu bytes for %d records\n", uploads.front().size(), PerUpload);
     print("uploads of 50 new records", [&] {
         return run(port, clients, long(uploads.size()), std::chrono::minutes(10),
@@ -333,6 +338,14 @@ int main(int argc, char* argv[])
     print("GET all scores, plain", [&] { return run(port, clients, 2000000, limit, [&](long) { return tablePlain; }); });
     print("GET own scores", [&] { return run(port, clients, 2000000, limit, [&](long) { return own; }); });
     print("GET upload page", [&] { return run(port, clients, 2000000, limit, [&](long) { return page; }); });
+
+    // Last, new records into tables that already hold every entry (they
+    // grow by half): every rebuild is of a full table.
+    const std::vector<std::string> more = makeUploads(uploadsPerMode, std::max(1, uploadsPerMode / 2));
+    print("uploads of 50 new, tables full", [&] {
+        return run(port, clients, long(more.size()), std::chrono::minutes(10),
+                   [&](long n) { return more[size_t(n)]; });
+    });
 
     server.terminate();
     server.waitForFinished(20000);

@@ -384,6 +384,9 @@ int RunServer(const ServerOptions& options, ServerControl* control)
         .write_http_response_timelimit(seconds(60))
         .handle_request_timeout(seconds(120))
         .max_pipelined_requests(16)
+        // An upload of 50 records is about 100 KB: a few reads rather than
+        // RESTinio's default of one per 4 KB (the buffer is per connection).
+        .buffer_size(32 * 1024)
         .incoming_http_msg_limits(restinio::incoming_http_msg_limits_t{}
                                       .max_url_size(8192)
                                       .max_field_name_size(1024)

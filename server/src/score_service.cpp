@@ -42,6 +42,7 @@ bool ScoreService::start(QString* error)
             *error = failure;
         return false;
     }
+    m_publisher = std::thread([this] { runPublisher(); });
     m_checker = std::thread([this] { runChecker(); });
     return true;
 }
@@ -53,10 +54,8 @@ void ScoreService::stop()
         m_stopping = true;
     }
     m_jobsReady.notify_all();
-    m_checkedReady.notify_all();
     m_idle.notify_all();
-    // The checker hands over what was queued, the writer stores it, and then
-    // both end.
+    // Each stage hands on what it was given, and then ends.
     if (m_checker.joinable())
         m_checker.join();
     {
@@ -66,6 +65,13 @@ void ScoreService::stop()
     m_checkedReady.notify_all();
     if (m_writer.joinable())
         m_writer.join();
+    {
+        std::lock_guard lock(m_mutex);
+        m_writerEnded = true;
+    }
+    m_storedReady.notify_all();
+    if (m_publisher.joinable())
+        m_publisher.join();
 }
 
 void ScoreService::waitUntilIdle()
@@ -93,22 +99,17 @@ void ScoreService::submitUpload(UploadJob job)
     job.done(busy);
 }
 
-bool ScoreService::loadMode(const QString& gameMode, QString* error)
+std::optional<QList<StoredScore>> ScoreService::readMode(const QString& gameMode, QString* error)
 {
     std::optional<QList<StoredScore>> scores = m_store->loadScores(gameMode, error);
     if (!scores)
-        return false;
+        return std::nullopt;
     ScoreStore::ModeState state;
     state.count = scores->size();
     for (const StoredScore& score : *scores)
         state.maxId = std::max(state.maxId, score.id);
     m_known[gameMode] = state;
-    RankedScores ranked;
-    ranked.add(std::move(*scores));
-    m_tables[gameMode] = ranked.snapshot(gameMode);
-    m_ranked[gameMode] = std::move(ranked);
-    m_arrived.remove(gameMode);
-    return true;
+    return scores;
 }
 
 void ScoreService::publishTables()
@@ -125,8 +126,12 @@ bool ScoreService::openStore(QString* error)
     if (!m_store->open(error))
         return false;
     for (const QString& mode : GameModes::all()) {
-        if (!loadMode(mode, error))
+        std::optional<QList<StoredScore>> scores = readMode(mode, error);
+        if (!scores)
             return false;
+        RankedScores& ranked = m_ranked[mode];
+        ranked.add(std::move(*scores));
+        m_tables[mode] = ranked.snapshot(mode);
     }
     const std::optional<QList<QByteArray>> keys = m_store->loadContentKeys(error);
     if (!keys)
@@ -185,8 +190,14 @@ void ScoreService::runWriter(std::promise<QString>* started)
                 break;
             uploads.swap(m_checked);
         }
-        if (!uploads.empty())
-            storeBatch(std::move(uploads));
+        // Everything checked so far goes into one transaction: under load
+        // one commit serves many uploads.
+        if (!uploads.empty()) {
+            StoredBatch batch;
+            storeTogether(uploads, &batch);
+            uploads.clear();
+            handToPublisher(std::move(batch));
+        }
         if (Clock::now() >= nextRefresh) {
             refreshFromStore();
             nextRefresh = Clock::now() + refreshEvery;
@@ -195,40 +206,106 @@ void ScoreService::runWriter(std::promise<QString>* started)
     m_store.reset();
 }
 
-void ScoreService::storeBatch(std::deque<CheckedUpload> uploads)
+void ScoreService::handToPublisher(StoredBatch batch)
 {
-    // Every upload of the batch is committed on its own; the tables are
-    // rebuilt once for the batch, before any of its uploads is answered, so
-    // an answered upload is already in the tables. Uploads checked while the
-    // batch is being stored join it (for a short while), so a busy server
-    // rebuilds each table once for many uploads rather than once for every few.
-    using Clock = std::chrono::steady_clock;
-    const auto batchEnds = Clock::now() + MaxBatchTime;
-    QList<QString> changedModes;
-    QList<Finished> finished;
-    while (!uploads.empty()) {
-        for (CheckedUpload& upload : uploads)
-            finished.append({std::move(upload.done), storeUpload(upload, &changedModes)});
-        uploads.clear();
-        if (Clock::now() >= batchEnds)
-            break;
+    {
         std::lock_guard lock(m_mutex);
-        uploads.swap(m_checked);
+        m_stored.push_back(std::move(batch));
+    }
+    m_storedReady.notify_one();
+}
+
+void ScoreService::runPublisher()
+{
+    using Clock = std::chrono::steady_clock;
+    auto lastRebuild = Clock::now() - MinRebuildInterval;
+    for (;;) {
+        std::deque<StoredBatch> batches;
+        {
+            std::unique_lock lock(m_mutex);
+            m_storedReady.wait(lock, [this] { return m_writerEnded || !m_stored.empty(); });
+            if (m_stored.empty())
+                return;  // the writer has ended and everything is answered
+            // What the writer stores until the next rebuild is due joins this
+            // one; uploads that changed no table are answered at once.
+            const auto changesTables = [this] {
+                return std::any_of(m_stored.begin(), m_stored.end(), [](const StoredBatch& batch) {
+                    return !batch.arrived.isEmpty() || !batch.reloaded.isEmpty();
+                });
+            };
+            if (changesTables())
+                m_storedReady.wait_until(lock, lastRebuild + MinRebuildInterval, [this] { return m_writerEnded; });
+            batches.swap(m_stored);
+        }
+        lastRebuild = Clock::now();
+        publishBatches(std::move(batches));
+    }
+}
+
+void ScoreService::publishBatches(std::deque<StoredBatch> batches)
+{
+    // Every batch stored while the last tables were being built is taken at
+    // once, so a busy server builds each table once for many uploads.
+    QList<QString> changedModes;
+    const auto changed = [&changedModes](const QString& mode) {
+        if (!changedModes.contains(mode))
+            changedModes.append(mode);
+    };
+    qsizetype answers = 0;
+    for (StoredBatch& batch : batches) {
+        for (auto it = batch.reloaded.begin(); it != batch.reloaded.end(); ++it) {
+            RankedScores ranked;
+            ranked.add(std::move(it.value()));
+            m_ranked[it.key()] = std::move(ranked);
+            changed(it.key());
+        }
+        for (auto it = batch.arrived.begin(); it != batch.arrived.end(); ++it) {
+            m_ranked[it.key()].add(std::move(it.value()));
+            changed(it.key());
+        }
+        answers += batch.finished.size();
     }
     if (!changedModes.isEmpty()) {
-        for (const QString& mode : std::as_const(changedModes)) {
-            RankedScores& ranked = m_ranked[mode];
-            ranked.add(m_arrived.take(mode));
-            m_tables[mode] = ranked.snapshot(mode);
-        }
+        for (const QString& mode : std::as_const(changedModes))
+            m_tables[mode] = m_ranked[mode].snapshot(mode);
         publishTables();
     }
-    for (Finished& done : finished)
-        done.done(std::move(done.result));
+    // Answered only now: an answered upload is in the tables.
+    for (StoredBatch& batch : batches) {
+        for (Finished& done : batch.finished)
+            done.done(std::move(done.result));
+    }
     std::lock_guard lock(m_mutex);
-    m_unanswered -= int(finished.size());
+    m_unanswered -= int(answers);
     if (m_unanswered == 0)
         m_idle.notify_all();
+}
+
+void ScoreService::storeTogether(std::deque<CheckedUpload>& uploads, StoredBatch* batch)
+{
+    const auto hasNewScores = [](const CheckedUpload& upload) {
+        return upload.result.status == UploadResult::Status::Completed && !upload.newScores.isEmpty();
+    };
+    QList<QList<ScoreStore::NewScore>> scores;
+    for (const CheckedUpload& upload : uploads) {
+        if (hasNewScores(upload))
+            scores.append(upload.newScores);
+    }
+    QString error;
+    std::optional<QList<ScoreStore::UploadOutcome>> outcomes;
+    if (!scores.isEmpty())
+        outcomes = m_store->storeUploads(scores, &error);
+    qsizetype next = 0;
+    for (CheckedUpload& upload : uploads) {
+        ScoreStore::UploadOutcome outcome;
+        if (!hasNewScores(upload))
+            outcome.ids = QList<qint64>();
+        else if (outcomes)
+            outcome = (*outcomes)[next++];
+        else
+            outcome.error = error;
+        batch->finished.append({std::move(upload.done), finishUpload(upload, outcome, batch)});
+    }
 }
 
 void ScoreService::refreshFromStore()
@@ -239,17 +316,18 @@ void ScoreService::refreshFromStore()
         qWarning().noquote() << "cannot look for new scores:" << error;
         return;
     }
-    bool changed = false;
+    StoredBatch batch;
     for (const QString& mode : GameModes::all()) {
         if (states->value(mode) == m_known.value(mode))
             continue;
-        if (loadMode(mode, &error))
-            changed = true;
+        std::optional<QList<StoredScore>> scores = readMode(mode, &error);
+        if (scores)
+            batch.reloaded.insert(mode, std::move(*scores));
         else
             qWarning().noquote() << "cannot reload the" << mode << "scores:" << error;
     }
-    if (changed)
-        publishTables();
+    if (!batch.reloaded.isEmpty())
+        handToPublisher(std::move(batch));
 }
 
 ScoreService::CheckedUpload ScoreService::checkUpload(const UploadJob& job)
@@ -302,44 +380,39 @@ ScoreService::CheckedUpload ScoreService::checkUpload(const UploadJob& job)
     return checked;
 }
 
-UploadResult ScoreService::storeUpload(CheckedUpload& upload, QList<QString>* changedModes)
+UploadResult ScoreService::finishUpload(CheckedUpload& upload, const ScoreStore::UploadOutcome& outcome,
+                                        StoredBatch* batch)
 {
     UploadResult result = std::move(upload.result);
     if (result.status != UploadResult::Status::Completed)
         return result;
+    if (!outcome.ids) {
+        result.status = UploadResult::Status::StoreFailed;
+        result.message = QStringLiteral("The scores could not be stored. Please try again later.");
+        qWarning().noquote() << "upload from" << upload.client << "not stored:" << outcome.error;
+        return result;
+    }
     UploadSummary& summary = result.summary;
     QList<ScoreStore::NewScore>& newScores = upload.newScores;
-    if (!newScores.isEmpty()) {
-        QString error;
-        const std::optional<QList<qint64>> ids = m_store->storeScores(newScores, &error);
-        if (!ids) {
-            result.status = UploadResult::Status::StoreFailed;
-            result.message = QStringLiteral("The scores could not be stored. Please try again later.");
-            qWarning().noquote() << "upload from" << upload.client << "not stored:" << error;
-            return result;
+    {
+        std::lock_guard lock(m_keysMutex);
+        for (const ScoreStore::NewScore& score : std::as_const(newScores))
+            m_storedKeys.insert(score.contentKey);
+    }
+    const QList<qint64>& ids = *outcome.ids;
+    for (qsizetype i = 0; i < newScores.size(); ++i) {
+        if (ids[i] == 0) {
+            ++summary.known;
+            continue;
         }
-        {
-            std::lock_guard lock(m_keysMutex);
-            for (const ScoreStore::NewScore& score : std::as_const(newScores))
-                m_storedKeys.insert(score.contentKey);
-        }
-        for (qsizetype i = 0; i < newScores.size(); ++i) {
-            const qint64 id = (*ids)[i];
-            if (id == 0) {
-                ++summary.known;
-                continue;
-            }
-            ++summary.stored;
-            ScoreStore::NewScore& score = newScores[i];
-            StoredScore stored{id, score.gameMode, std::move(score.entry), score.dateSeconds, {}};
-            PrepareReplyLine(stored);
-            ScoreStore::ModeState& known = m_known[stored.gameMode];
-            ++known.count;
-            known.maxId = std::max(known.maxId, id);
-            if (!changedModes->contains(stored.gameMode))
-                changedModes->append(stored.gameMode);
-            m_arrived[stored.gameMode].append(std::move(stored));
-        }
+        ++summary.stored;
+        ScoreStore::NewScore& score = newScores[i];
+        StoredScore stored{ids[i], score.gameMode, std::move(score.entry), score.dateSeconds, {}};
+        PrepareReplyLine(stored);
+        ScoreStore::ModeState& known = m_known[stored.gameMode];
+        ++known.count;
+        known.maxId = std::max(known.maxId, ids[i]);
+        batch->arrived[stored.gameMode].append(std::move(stored));
     }
     qInfo().noquote() << QStringLiteral("upload from %1: received %2, stored %3, already known %4, "
                                         "without a score %5, rejected %6")

@@ -1,11 +1,13 @@
 #pragma once
 
-// The upload side of the server, in two threads: a checker reads the
-// uploaded records, and a writer that owns the store stores the good ones
-// (each upload in one transaction, answered only after the commit and after
-// the tables include it) and keeps every mode's table built in memory. The
-// HTTP side only reads the published tables. While the writer stores one
-// upload the checker reads the next.
+// The upload side of the server, a pipeline of three threads: a checker
+// reads the uploaded records; a writer, which alone uses the store, stores
+// the good ones (the uploads it has in hand in one transaction, each upload
+// all or nothing); a publisher merges the stored scores into every mode's
+// table, kept built in memory, publishes the tables and only then answers
+// the uploads. The HTTP side only reads the published tables. While the
+// publisher builds tables the writer stores the next uploads and the checker
+// reads the ones after.
 
 #include "pages.h"
 #include "score_store.h"
@@ -62,11 +64,12 @@ public:
     // bytes of the bodies waiting to be checked.
     static constexpr int MaxPendingUploads = 256;
     static constexpr qsizetype MaxPendingBytes = qsizetype(256) * 1024 * 1024;
-    // How long uploads that arrive while a batch is being stored may still
-    // join it; the batch's answers wait for its last upload and one rebuild.
-    static constexpr std::chrono::milliseconds MaxBatchTime{100};
+    // The shortest time between two rebuilds of the tables. Under load a
+    // rebuild then serves every upload stored in the meantime, rather than
+    // the tables being built over and over for one or two uploads each.
+    static constexpr std::chrono::milliseconds MinRebuildInterval{25};
 
-    // `publish` is called on the writer thread whenever a table changes.
+    // `publish` is called (on one of the service's threads) whenever a table changes.
     ScoreService(std::unique_ptr<ScoreStore> store, int refreshSeconds, Publish publish);
     ~ScoreService();
     ScoreService(const ScoreService&) = delete;
@@ -100,27 +103,44 @@ private:
         UploadResult result;
     };
 
+    // What the writer hands the publisher: stored uploads with their answers
+    // and the scores they added, or a mode read again whole from the store.
+    struct StoredBatch
+    {
+        QList<Finished> finished;
+        QHash<QString, QList<StoredScore>> arrived;
+        QHash<QString, QList<StoredScore>> reloaded;
+    };
+
     void runChecker();
     void runWriter(std::promise<QString>* started);
+    void runPublisher();
     bool openStore(QString* error);
-    bool loadMode(const QString& gameMode, QString* error);
+    // A mode's scores from the store; notes its count and last id.
+    std::optional<QList<StoredScore>> readMode(const QString& gameMode, QString* error);
     void publishTables();
     CheckedUpload checkUpload(const UploadJob& job);
-    UploadResult storeUpload(CheckedUpload& upload, QList<QString>* changedModes);
-    // Stores what the checker hands over for up to MaxBatchTime, then makes
-    // the tables include it and answers every upload of the batch.
-    void storeBatch(std::deque<CheckedUpload> uploads);
+    // Stores the new scores of `uploads` in one transaction (each upload all
+    // or nothing) and puts their answers and scores into `batch`.
+    void storeTogether(std::deque<CheckedUpload>& uploads, StoredBatch* batch);
+    UploadResult finishUpload(CheckedUpload& upload, const ScoreStore::UploadOutcome& outcome,
+                              StoredBatch* batch);
+    void handToPublisher(StoredBatch batch);
+    // Reads again the modes another server changed in the store.
     void refreshFromStore();
+    // Makes the tables include `batches`, publishes them and answers their uploads.
+    void publishBatches(std::deque<StoredBatch> batches);
 
     std::unique_ptr<ScoreStore> m_store;
     int m_refreshSeconds;
     Publish m_publish;
 
     // Writer thread only.
-    QHash<QString, RankedScores> m_ranked;
-    QHash<QString, QList<StoredScore>> m_arrived;  // stored by the running batch, not yet ranked
-    QHash<QString, std::shared_ptr<const TableSnapshot>> m_tables;
     QHash<QString, ScoreStore::ModeState> m_known;
+
+    // Publisher thread only (the writer's until the publisher starts).
+    QHash<QString, RankedScores> m_ranked;
+    QHash<QString, std::shared_ptr<const TableSnapshot>> m_tables;
 
     // Keys of records the store holds: such a record is counted as known
     // without checking it again (the same bytes always give the same verdict).
@@ -130,14 +150,18 @@ private:
 
     std::thread m_checker;
     std::thread m_writer;
+    std::thread m_publisher;
     std::mutex m_mutex;
     std::condition_variable m_jobsReady;     // for the checker
     std::condition_variable m_checkedReady;  // for the writer
+    std::condition_variable m_storedReady;   // for the publisher
     std::condition_variable m_idle;
     std::deque<UploadJob> m_jobs;
     qsizetype m_pendingBytes = 0;
     std::deque<CheckedUpload> m_checked;
+    std::deque<StoredBatch> m_stored;
     int m_unanswered = 0;  // submitted and not yet handed to their `done`
     bool m_checkerEnded = false;
+    bool m_writerEnded = false;
     bool m_stopping = false;
 };

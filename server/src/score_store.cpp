@@ -35,7 +35,8 @@ public:
     std::optional<QList<StoredScore>> loadScores(const QString& gameMode, QString* error) override;
     std::optional<QHash<QString, ModeState>> modeStates(QString* error) override;
     std::optional<QList<QByteArray>> loadContentKeys(QString* error) override;
-    std::optional<QList<qint64>> storeScores(const QList<NewScore>& scores, QString* error) override;
+    std::optional<QList<UploadOutcome>> storeUploads(const QList<QList<NewScore>>& uploads,
+                                                     QString* error) override;
 
 private:
     bool postgres() const { return m_url.kind == DatabaseUrl::Kind::Postgresql; }
@@ -45,6 +46,8 @@ private:
     bool migrate(QString* error);
     bool fail(const QSqlError& sqlError, const QString& what, QString* error);
     bool exec(QSqlQuery& query, const QString& statement, QString* error);
+    // Runs the prepared insert for each of `scores`; the new ids, or nothing with `error`.
+    std::optional<QList<qint64>> insertScores(QSqlQuery& insert, const QList<NewScore>& scores, QString* error);
 
     DatabaseUrl m_url;
     QString m_connectionName;
@@ -55,8 +58,10 @@ bool SqlScoreStore::fail(const QSqlError& sqlError, const QString& what, QString
 {
     if (error)
         *error = what + QStringLiteral(": ") + sqlError.text();
-    // A lost connection is opened again on the next call.
-    if (sqlError.type() == QSqlError::ConnectionError || !db().isOpen())
+    // A lost connection is opened again on the next call. (The SQLite driver
+    // files a failed statement, a broken constraint say, as a connection
+    // error; its connection is a file and stays usable.)
+    if ((postgres() && sqlError.type() == QSqlError::ConnectionError) || !db().isOpen())
         db().close();
     return false;
 }
@@ -118,6 +123,11 @@ bool SqlScoreStore::connect(QString* error)
         // The key index takes a page or more of every upload's new records
         // (its keys are random); keep it in memory rather than read it back
         // from the file for every insert.
+        // Checkpoint every 64 MiB of log rather than every 4: the key index's
+        // pages change over and over, and each is copied back once per
+        // checkpoint however often it changed in between.
+        if (!exec(query, QStringLiteral("PRAGMA wal_autocheckpoint=16384"), error))
+            return false;
         if (!exec(query, QStringLiteral("PRAGMA cache_size=-65536"), error))
             return false;
     }
@@ -252,7 +262,36 @@ std::optional<QHash<QString, ScoreStore::ModeState>> SqlScoreStore::modeStates(Q
     return states;
 }
 
-std::optional<QList<qint64>> SqlScoreStore::storeScores(const QList<NewScore>& scores, QString* error)
+std::optional<QList<qint64>> SqlScoreStore::insertScores(QSqlQuery& insert, const QList<NewScore>& scores,
+                                                         QString* error)
+{
+    QList<qint64> ids;
+    ids.reserve(scores.size());
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (const NewScore& score : scores) {
+        insert.bindValue(0, QString::fromLatin1(score.contentKey));
+        insert.bindValue(1, score.gameMode);
+        insert.bindValue(2, score.entry.fileName);
+        insert.bindValue(3, score.entry.playerName);
+        insert.bindValue(4, score.entry.date);
+        insert.bindValue(5, score.dateSeconds ? QVariant(*score.dateSeconds)
+                                              : QVariant(QMetaType::fromType<qlonglong>()));
+        insert.bindValue(6, score.entry.score);
+        insert.bindValue(7, score.entry.finished ? 1 : 0);
+        insert.bindValue(8, now);
+        if (!insert.exec()) {
+            fail(insert.lastError(), QStringLiteral("cannot store a score"), error);
+            insert.finish();
+            return std::nullopt;
+        }
+        ids.append(insert.next() ? insert.value(0).toLongLong() : 0);
+        insert.finish();
+    }
+    return ids;
+}
+
+std::optional<QList<ScoreStore::UploadOutcome>> SqlScoreStore::storeUploads(const QList<QList<NewScore>>& uploads,
+                                                                            QString* error)
 {
     if (!ensureConnected(error))
         return std::nullopt;
@@ -261,50 +300,56 @@ std::optional<QList<qint64>> SqlScoreStore::storeScores(const QList<NewScore>& s
         fail(database.lastError(), QStringLiteral("cannot start a transaction"), error);
         return std::nullopt;
     }
-    QList<qint64> ids;
-    ids.reserve(scores.size());
+    auto abandon = [&database]() -> std::optional<QList<UploadOutcome>> {
+        database.rollback();
+        return std::nullopt;
+    };
+    QList<UploadOutcome> outcomes;
+    outcomes.reserve(uploads.size());
     {
-        QSqlQuery query(database);
-        query.setForwardOnly(true);
-        if (!query.prepare(QStringLiteral(
+        QSqlQuery insert(database);
+        insert.setForwardOnly(true);
+        if (!insert.prepare(QStringLiteral(
                 "INSERT INTO scores (content_key, game_mode, record_name, player, stamp, stamp_seconds, "
                 "score, finished, uploaded_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) "
                 "ON CONFLICT (content_key) DO NOTHING RETURNING id"))) {
-            fail(query.lastError(), QStringLiteral("cannot prepare the insert"), error);
-            database.rollback();
-            return std::nullopt;
+            fail(insert.lastError(), QStringLiteral("cannot prepare the insert"), error);
+            return abandon();
         }
-        const qint64 now = QDateTime::currentSecsSinceEpoch();
-        for (const NewScore& score : scores) {
-            query.bindValue(0, QString::fromLatin1(score.contentKey));
-            query.bindValue(1, score.gameMode);
-            query.bindValue(2, score.entry.fileName);
-            query.bindValue(3, score.entry.playerName);
-            query.bindValue(4, score.entry.date);
-            query.bindValue(5, score.dateSeconds ? QVariant(*score.dateSeconds)
-                                                 : QVariant(QMetaType::fromType<qlonglong>()));
-            query.bindValue(6, score.entry.score);
-            query.bindValue(7, score.entry.finished ? 1 : 0);
-            query.bindValue(8, now);
-            if (!query.exec()) {
-                fail(query.lastError(), QStringLiteral("cannot store a score"), error);
-                query.finish();
-                database.rollback();
-                return std::nullopt;
-            }
-            ids.append(query.next() ? query.value(0).toLongLong() : 0);
-            query.finish();
+        QSqlQuery savepoint(database);
+        for (const QList<NewScore>& scores : uploads) {
+            // A savepoint per upload: one that fails is undone alone.
+            if (!exec(savepoint, QStringLiteral("SAVEPOINT upload"), error))
+                return abandon();
+            UploadOutcome outcome;
+            outcome.ids = insertScores(insert, scores, &outcome.error);
+            const QString end = outcome.ids ? QStringLiteral("RELEASE SAVEPOINT upload")
+                                            : QStringLiteral("ROLLBACK TO SAVEPOINT upload");
+            if (!exec(savepoint, end, error))
+                return abandon();
+            if (!outcome.ids && !exec(savepoint, QStringLiteral("RELEASE SAVEPOINT upload"), error))
+                return abandon();
+            outcomes.append(std::move(outcome));
         }
     }
     if (!database.commit()) {
-        fail(database.lastError(), QStringLiteral("cannot commit the upload"), error);
-        database.rollback();
-        return std::nullopt;
+        fail(database.lastError(), QStringLiteral("cannot commit the uploads"), error);
+        return abandon();
     }
-    return ids;
+    return outcomes;
 }
 
 } // namespace
+
+std::optional<QList<qint64>> ScoreStore::storeScores(const QList<NewScore>& scores, QString* error)
+{
+    std::optional<QList<UploadOutcome>> outcomes = storeUploads({scores}, error);
+    if (!outcomes)
+        return std::nullopt;
+    if (!outcomes->first().ids && error)
+        *error = outcomes->first().error;
+    return outcomes->first().ids;
+}
 
 std::unique_ptr<ScoreStore> CreateSqlScoreStore(const DatabaseUrl& url)
 {

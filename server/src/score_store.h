@@ -47,9 +47,24 @@ public:
     virtual std::optional<QList<QByteArray>> loadContentKeys(QString* error) = 0;
     // Count and highest id per mode: tells whether another process added scores.
     virtual std::optional<QHash<QString, ModeState>> modeStates(QString* error) = 0;
-    // Stores `scores` in one transaction. For each score its new id, or 0 when
-    // the record was already stored. On failure nothing is stored.
-    virtual std::optional<QList<qint64>> storeScores(const QList<NewScore>& scores, QString* error) = 0;
+    // What became of one upload's scores: for each score its new id, or 0
+    // when the record was already stored; or nothing, with `error`, when the
+    // upload could not be stored (then none of its scores is).
+    struct UploadOutcome
+    {
+        std::optional<QList<qint64>> ids;
+        QString error;
+    };
+
+    // Stores the scores of several uploads in one transaction (one commit for
+    // all), each upload all or nothing: one that fails is left out and the
+    // others are stored. Nothing, with `error`, when the transaction itself
+    // fails; then nothing is stored.
+    virtual std::optional<QList<UploadOutcome>> storeUploads(const QList<QList<NewScore>>& uploads,
+                                                             QString* error) = 0;
+
+    // storeUploads() of one upload.
+    std::optional<QList<qint64>> storeScores(const QList<NewScore>& scores, QString* error);
 };
 
 std::unique_ptr<ScoreStore> CreateSqlScoreStore(const DatabaseUrl& url);

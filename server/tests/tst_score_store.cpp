@@ -23,6 +23,8 @@ private Q_SLOTS:
     void storesOnceAndLoads();
     void failedBatchStoresNothing_data() { backends(); }
     void failedBatchStoresNothing();
+    void failedUploadLeavesTheOthers_data() { backends(); }
+    void failedUploadLeavesTheOthers();
     void reopenKeepsScores_data() { backends(); }
     void reopenKeepsScores();
 
@@ -202,6 +204,45 @@ void TstScoreStore::failedBatchStoresNothing()
     const std::optional<QList<qint64>> ids = store->storeScores({good}, &error);
     QVERIFY2(ids && ids->first() > 0, qPrintable(error));
     QCOMPARE(store->loadScores(QStringLiteral("Training"), &error)->size(), 1);
+}
+
+// Uploads stored together share one transaction, but each is all or
+// nothing: the one that fails is left out and the others are kept.
+void TstScoreStore::failedUploadLeavesTheOthers()
+{
+    FRESH_DATABASE(url);
+    std::unique_ptr<ScoreStore> store = CreateSqlScoreStore(*url);
+    QString error;
+    QVERIFY2(store->open(&error), qPrintable(error));
+    const auto score = [](const QString& player, int day) {
+        return newScore(QStringLiteral("Training"), QStringLiteral("%1-03-2009 14:05:09").arg(day),
+                        player, {day});
+    };
+    ScoreStore::NewScore broken = score(QStringLiteral("Carl"), 12);
+    broken.contentKey = QByteArray();
+    const std::optional<QList<ScoreStore::UploadOutcome>> outcomes = store->storeUploads(
+        {{score(QStringLiteral("Anna"), 10)},
+         {score(QStringLiteral("Bob"), 11), broken},
+         {score(QStringLiteral("Dora"), 13), score(QStringLiteral("Anna"), 10)}},
+        &error);
+    QVERIFY2(outcomes, qPrintable(error));
+    QCOMPARE(outcomes->size(), 3);
+    QVERIFY(outcomes->at(0).ids && outcomes->at(0).ids->first() > 0);
+    QVERIFY(!outcomes->at(1).ids);
+    QVERIFY(!outcomes->at(1).error.isEmpty());
+    // Dora is new; Anna's record came in the first upload of the same transaction.
+    QVERIFY(outcomes->at(2).ids && outcomes->at(2).ids->at(0) > 0);
+    QCOMPARE(outcomes->at(2).ids->at(1), 0);
+
+    const std::optional<QList<StoredScore>> stored = store->loadScores(QStringLiteral("Training"), &error);
+    QVERIFY2(stored, qPrintable(error));
+    QStringList players;
+    for (const StoredScore& score : *stored)
+        players.append(score.entry.playerName);
+    players.sort();
+    QCOMPARE(players, QStringList({"Anna", "Dora"}));
+    // The transaction is over: the store takes the next uploads.
+    QVERIFY2(store->storeScores({score(QStringLiteral("Bob"), 11)}, &error), qPrintable(error));
 }
 
 void TstScoreStore::reopenKeepsScores()
