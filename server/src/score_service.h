@@ -67,7 +67,7 @@ public:
     // The shortest time between two rebuilds of the tables. Under load a
     // rebuild then serves every upload stored in the meantime, rather than
     // the tables being built over and over for one or two uploads each.
-    static constexpr std::chrono::milliseconds MinRebuildInterval{25};
+    static constexpr std::chrono::milliseconds MinRebuildInterval{10};
 
     // `publish` is called (on one of the service's threads) whenever a table changes.
     ScoreService(std::unique_ptr<ScoreStore> store, int refreshSeconds, Publish publish);

@@ -92,7 +92,11 @@ void RankedScores::add(QList<StoredScore> scores)
         auto player = m_players.constFind(score.entry.playerName);
         if (player == m_players.constEnd())
             player = m_players.insert(score.entry.playerName, int(m_players.size()));
-        arrived.push_back({std::make_shared<const StoredScore>(std::move(score)), *player});
+        const size_t tail = m_tails.size();
+        m_tails += score.replyLineTail;
+        const auto tailSize = quint32(score.replyLineTail.size());
+        const int points = score.entry.score;
+        arrived.push_back({std::make_shared<const StoredScore>(std::move(score)), *player, points, tail, tailSize});
     }
     const auto before = [](const Row& a, const Row& b) { return RanksBefore(*a.score, *b.score); };
     std::sort(arrived.begin(), arrived.end(), before);
@@ -110,25 +114,25 @@ std::shared_ptr<const TableSnapshot> RankedScores::snapshot(const QString& gameM
     // SortTop lists the best score always, and after it only scores of 1 or
     // more: in rank order, a prefix.
     size_t listed = std::min<size_t>(1, m_rows.size());
-    while (listed < m_rows.size() && m_rows[listed].score->entry.score >= 1)
+    while (listed < m_rows.size() && m_rows[listed].points >= 1)
         ++listed;
     table->rows.assign(m_rows.begin(), m_rows.begin() + std::ptrdiff_t(listed));
 
     size_t textSize = sizeof Loaded;
     for (const Row& row : table->rows)
-        textSize += row.score->replyLineTail.size() + 24;
+        textSize += row.tailSize + 24;
     std::string text;
     text.reserve(textSize);
     text += Loaded;
     std::vector<int>& start = table->rowsOfPlayerStart;
     start.assign(size_t(m_players.size()) + 1, 0);
     for (size_t i = 0; i < listed; ++i) {
-        const StoredScore& score = *table->rows[i].score;
+        const Row& row = table->rows[i];
         appendNumber(text, qint64(i) + 1);
         text += Separator;
-        appendNumber(text, score.entry.score);
-        text += score.replyLineTail;
-        ++start[size_t(table->rows[i].player) + 1];
+        appendNumber(text, row.points);
+        text.append(m_tails, row.tail, row.tailSize);
+        ++start[size_t(row.player) + 1];
     }
     // Each player's rows, best first, in one array (no list per player).
     for (size_t p = 1; p < start.size(); ++p)

@@ -58,12 +58,18 @@ public:
     struct Row
     {
         std::shared_ptr<const StoredScore> score;
-        int player = 0;  // index of the player's name in players()
+        int player = 0;       // index of the player's name in the players
+        int points = 0;       // score->entry.score, at hand
+        size_t tail = 0;      // where score->replyLineTail is in the tails
+        quint32 tailSize = 0;
     };
 
 private:
     std::vector<Row> m_rows;       // in RanksBefore order
     QHash<QString, int> m_players;  // player name -> index
+    // Every reply line tail, one after another in order of arrival: building
+    // a table reads them from one block rather than from every score.
+    std::string m_tails;
 };
 
 struct TableSnapshot

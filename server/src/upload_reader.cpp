@@ -5,7 +5,10 @@
 
 #include <QCryptographicHash>
 
+#include <openssl/evp.h>
+
 #include <cstring>
+#include <optional>
 
 namespace GameModes {
 
@@ -79,6 +82,36 @@ qsizetype trailingBreak(QByteArrayView text)
     return 0;
 }
 
+// SHA-256 of `lines` joined by LF, by OpenSSL, which uses the processor's
+// SHA instructions: several times the speed of QCryptographicHash, and every
+// upload hashes every record. Nothing if OpenSSL cannot (a provider without
+// SHA-256, say).
+std::optional<QByteArray> opensslSha256(const QList<QByteArrayView>& lines)
+{
+    struct Sha256
+    {
+        EVP_MD* md = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+        EVP_MD_CTX* context = EVP_MD_CTX_new();
+        ~Sha256()
+        {
+            EVP_MD_CTX_free(context);
+            EVP_MD_free(md);
+        }
+    };
+    thread_local const Sha256 sha;
+    bool ok = sha.md && sha.context && EVP_DigestInit_ex(sha.context, sha.md, nullptr) == 1;
+    for (qsizetype i = 0; ok && i < lines.size(); ++i) {
+        if (i > 0)
+            ok = EVP_DigestUpdate(sha.context, "\n", 1) == 1;
+        ok = ok && EVP_DigestUpdate(sha.context, lines[i].data(), size_t(lines[i].size())) == 1;
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!ok || EVP_DigestFinal_ex(sha.context, digest, &length) != 1 || length != 32)
+        return std::nullopt;
+    return QByteArray(reinterpret_cast<const char*>(digest), qsizetype(length));
+}
+
 } // namespace
 
 QList<QByteArrayView> SplitUpload(QByteArrayView text)
@@ -128,6 +161,9 @@ QByteArray RecordContentKey(QByteArrayView content)
     QList<QByteArrayView> lines = splitLines(content);
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
+    const std::optional<QByteArray> fast = opensslSha256(lines);
+    if (fast)
+        return fast->toHex();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)

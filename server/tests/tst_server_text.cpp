@@ -376,6 +376,12 @@ void TstServerText::contentKey()
                                         QStringLiteral("Anna"), {5});
     QByteArray lf = a;
     lf.replace("\r\n", "\n");
+    // The key is the hex SHA-256 of the lines joined by LF, whatever computes it:
+    // stored keys must keep matching.
+    QByteArray joined = lf;
+    while (joined.endsWith('\n'))
+        joined.chop(1);
+    QCOMPARE(RecordContentKey(a), QCryptographicHash::hash(joined, QCryptographicHash::Sha256).toHex());
     QCOMPARE(RecordContentKey(lf), RecordContentKey(a));
     QCOMPARE(RecordContentKey(a + "\r\n"), RecordContentKey(a));
     const QByteArray other = Upload::record(QStringLiteral("Training"), QStringLiteral("07-03-2009 14:05:09"),
