@@ -80,6 +80,12 @@ void ScoreService::waitUntilIdle()
     m_idle.wait(lock, [this] { return m_stopping || m_unanswered == 0; });
 }
 
+int ScoreService::checkedWaiting()
+{
+    std::lock_guard lock(m_mutex);
+    return int(m_checked.size());
+}
+
 void ScoreService::submitUpload(UploadJob job)
 {
     {

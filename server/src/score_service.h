@@ -83,6 +83,9 @@ public:
     // Queues an upload; a full queue (by count or by bytes) answers Busy at once.
     void submitUpload(UploadJob job);
 
+    // Uploads read by the checker and waiting for the writer (for tests and diagnostics).
+    int checkedWaiting();
+
     // Blocks until no upload is queued or in hand (each answered, that is,
     // handed to its `done`), or the service stops. Not from the writer thread.
     void waitUntilIdle();
