@@ -48,6 +48,9 @@ private:
     bool exec(QSqlQuery& query, const QString& statement, QString* error);
     // Runs the prepared insert for each of `scores`; the new ids, or nothing with `error`.
     std::optional<QList<qint64>> insertScores(QSqlQuery& insert, const QList<NewScore>& scores, QString* error);
+    // The same in statements of many rows each: one round trip to a
+    // PostgreSQL server for a whole upload rather than one per score.
+    std::optional<QList<qint64>> insertScoresInRows(const QList<NewScore>& scores, QString* error);
 
     DatabaseUrl m_url;
     QString m_connectionName;
@@ -290,6 +293,58 @@ std::optional<QList<qint64>> SqlScoreStore::insertScores(QSqlQuery& insert, cons
     return ids;
 }
 
+std::optional<QList<qint64>> SqlScoreStore::insertScoresInRows(const QList<NewScore>& scores, QString* error)
+{
+    constexpr qsizetype RowsPerStatement = 100;
+    QList<qint64> ids(scores.size(), 0);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (qsizetype first = 0; first < scores.size(); first += RowsPerStatement) {
+        const qsizetype count = std::min(RowsPerStatement, scores.size() - first);
+        QString statement = QStringLiteral(
+            "INSERT INTO scores (content_key, game_mode, record_name, player, stamp, stamp_seconds, "
+            "score, finished, uploaded_at) VALUES ");
+        for (qsizetype i = 0; i < count; ++i)
+            statement += QLatin1String(i == 0 ? "(?, ?, ?, ?, ?, ?, ?, ?, ?)" : ", (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        statement += QLatin1String(" ON CONFLICT (content_key) DO NOTHING RETURNING id, content_key");
+        QSqlQuery insert(db());
+        insert.setForwardOnly(true);
+        if (!insert.prepare(statement)) {
+            fail(insert.lastError(), QStringLiteral("cannot prepare the insert"), error);
+            return std::nullopt;
+        }
+        for (qsizetype i = first; i < first + count; ++i) {
+            const NewScore& score = scores[i];
+            insert.addBindValue(QString::fromLatin1(score.contentKey));
+            insert.addBindValue(score.gameMode);
+            insert.addBindValue(score.entry.fileName);
+            insert.addBindValue(score.entry.playerName);
+            insert.addBindValue(score.entry.date);
+            insert.addBindValue(score.dateSeconds ? QVariant(*score.dateSeconds)
+                                                  : QVariant(QMetaType::fromType<qlonglong>()));
+            insert.addBindValue(score.entry.score);
+            insert.addBindValue(score.entry.finished ? 1 : 0);
+            insert.addBindValue(now);
+        }
+        if (!insert.exec()) {
+            fail(insert.lastError(), QStringLiteral("cannot store the scores"), error);
+            return std::nullopt;
+        }
+        // The rows come back in no promised order, one for each key not
+        // stored before; a key that occurs twice is stored for its first.
+        QHash<QByteArray, qint64> stored;
+        while (insert.next())
+            stored.insert(insert.value(1).toString().toLatin1(), insert.value(0).toLongLong());
+        for (qsizetype i = first; i < first + count; ++i) {
+            const auto found = stored.constFind(scores[i].contentKey);
+            if (found != stored.constEnd()) {
+                ids[i] = *found;
+                stored.erase(found);
+            }
+        }
+    }
+    return ids;
+}
+
 std::optional<QList<ScoreStore::UploadOutcome>> SqlScoreStore::storeUploads(const QList<QList<NewScore>>& uploads,
                                                                             QString* error)
 {
@@ -322,7 +377,8 @@ std::optional<QList<ScoreStore::UploadOutcome>> SqlScoreStore::storeUploads(cons
             if (!exec(savepoint, QStringLiteral("SAVEPOINT upload"), error))
                 return abandon();
             UploadOutcome outcome;
-            outcome.ids = insertScores(insert, scores, &outcome.error);
+            outcome.ids = postgres() ? insertScoresInRows(scores, &outcome.error)
+                                     : insertScores(insert, scores, &outcome.error);
             const QString end = outcome.ids ? QStringLiteral("RELEASE SAVEPOINT upload")
                                             : QStringLiteral("ROLLBACK TO SAVEPOINT upload");
             if (!exec(savepoint, end, error))
