@@ -12,6 +12,11 @@
 
 namespace {
 
+// The columns an insert sets, bound by bindScore().
+constexpr int ScoreColumns = 9;
+constexpr char InsertColumns[] = "INSERT INTO scores (content_key, game_mode, record_name, player, stamp, "
+                                 "stamp_seconds, score, finished, uploaded_at) VALUES ";
+
 class SqlScoreStore final : public ScoreStore
 {
 public:
@@ -265,6 +270,21 @@ std::optional<QHash<QString, ScoreStore::ModeState>> SqlScoreStore::modeStates(Q
     return states;
 }
 
+// The values of one row of the insert, from placeholder `first` on.
+void bindScore(QSqlQuery& insert, int first, const ScoreStore::NewScore& score, qint64 now)
+{
+    insert.bindValue(first, QString::fromLatin1(score.contentKey));
+    insert.bindValue(first + 1, score.gameMode);
+    insert.bindValue(first + 2, score.entry.fileName);
+    insert.bindValue(first + 3, score.entry.playerName);
+    insert.bindValue(first + 4, score.entry.date);
+    insert.bindValue(first + 5, score.dateSeconds ? QVariant(*score.dateSeconds)
+                                                  : QVariant(QMetaType::fromType<qlonglong>()));
+    insert.bindValue(first + 6, score.entry.score);
+    insert.bindValue(first + 7, score.entry.finished ? 1 : 0);
+    insert.bindValue(first + 8, now);
+}
+
 std::optional<QList<qint64>> SqlScoreStore::insertScores(QSqlQuery& insert, const QList<NewScore>& scores,
                                                          QString* error)
 {
@@ -272,16 +292,7 @@ std::optional<QList<qint64>> SqlScoreStore::insertScores(QSqlQuery& insert, cons
     ids.reserve(scores.size());
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     for (const NewScore& score : scores) {
-        insert.bindValue(0, QString::fromLatin1(score.contentKey));
-        insert.bindValue(1, score.gameMode);
-        insert.bindValue(2, score.entry.fileName);
-        insert.bindValue(3, score.entry.playerName);
-        insert.bindValue(4, score.entry.date);
-        insert.bindValue(5, score.dateSeconds ? QVariant(*score.dateSeconds)
-                                              : QVariant(QMetaType::fromType<qlonglong>()));
-        insert.bindValue(6, score.entry.score);
-        insert.bindValue(7, score.entry.finished ? 1 : 0);
-        insert.bindValue(8, now);
+        bindScore(insert, 0, score, now);
         if (!insert.exec()) {
             fail(insert.lastError(), QStringLiteral("cannot store a score"), error);
             insert.finish();
@@ -300,9 +311,7 @@ std::optional<QList<qint64>> SqlScoreStore::insertScoresInRows(const QList<NewSc
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     for (qsizetype first = 0; first < scores.size(); first += RowsPerStatement) {
         const qsizetype count = std::min(RowsPerStatement, scores.size() - first);
-        QString statement = QStringLiteral(
-            "INSERT INTO scores (content_key, game_mode, record_name, player, stamp, stamp_seconds, "
-            "score, finished, uploaded_at) VALUES ");
+        QString statement = QLatin1String(InsertColumns);
         for (qsizetype i = 0; i < count; ++i)
             statement += QLatin1String(i == 0 ? "(?, ?, ?, ?, ?, ?, ?, ?, ?)" : ", (?, ?, ?, ?, ?, ?, ?, ?, ?)");
         statement += QLatin1String(" ON CONFLICT (content_key) DO NOTHING RETURNING id, content_key");
@@ -312,19 +321,8 @@ std::optional<QList<qint64>> SqlScoreStore::insertScoresInRows(const QList<NewSc
             fail(insert.lastError(), QStringLiteral("cannot prepare the insert"), error);
             return std::nullopt;
         }
-        for (qsizetype i = first; i < first + count; ++i) {
-            const NewScore& score = scores[i];
-            insert.addBindValue(QString::fromLatin1(score.contentKey));
-            insert.addBindValue(score.gameMode);
-            insert.addBindValue(score.entry.fileName);
-            insert.addBindValue(score.entry.playerName);
-            insert.addBindValue(score.entry.date);
-            insert.addBindValue(score.dateSeconds ? QVariant(*score.dateSeconds)
-                                                  : QVariant(QMetaType::fromType<qlonglong>()));
-            insert.addBindValue(score.entry.score);
-            insert.addBindValue(score.entry.finished ? 1 : 0);
-            insert.addBindValue(now);
-        }
+        for (qsizetype i = 0; i < count; ++i)
+            bindScore(insert, int(i) * ScoreColumns, scores[first + i], now);
         if (!insert.exec()) {
             fail(insert.lastError(), QStringLiteral("cannot store the scores"), error);
             return std::nullopt;
@@ -364,10 +362,9 @@ std::optional<QList<ScoreStore::UploadOutcome>> SqlScoreStore::storeUploads(cons
     {
         QSqlQuery insert(database);
         insert.setForwardOnly(true);
-        if (!insert.prepare(QStringLiteral(
-                "INSERT INTO scores (content_key, game_mode, record_name, player, stamp, stamp_seconds, "
-                "score, finished, uploaded_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                "ON CONFLICT (content_key) DO NOTHING RETURNING id"))) {
+        if (!insert.prepare(QLatin1String(InsertColumns)
+                            + QLatin1String("(?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (content_key) DO NOTHING "
+                                            "RETURNING id"))) {
             fail(insert.lastError(), QStringLiteral("cannot prepare the insert"), error);
             return abandon();
         }
