@@ -5,7 +5,10 @@
 
 #include <QCryptographicHash>
 
-#include <openssl/evp.h>
+// SHA256_Init and friends are deprecated in OpenSSL 3 in favour of EVP, but
+// kept, and unlike EVP they need no allocation.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/sha.h>
 
 #include <cstring>
 #include <optional>
@@ -84,32 +87,22 @@ qsizetype trailingBreak(QByteArrayView text)
 
 // SHA-256 of `lines` joined by LF, by OpenSSL, which uses the processor's
 // SHA instructions: several times the speed of QCryptographicHash, and every
-// upload hashes every record. Nothing if OpenSSL cannot (a provider without
-// SHA-256, say).
+// upload hashes every record. Its plain SHA256_* functions allocate nothing
+// (the EVP interface keeps per-thread state the leak checkers report).
+// Nothing if OpenSSL fails.
 std::optional<QByteArray> opensslSha256(const QList<QByteArrayView>& lines)
 {
-    struct Sha256
-    {
-        EVP_MD* md = EVP_MD_fetch(nullptr, "SHA256", nullptr);
-        EVP_MD_CTX* context = EVP_MD_CTX_new();
-        ~Sha256()
-        {
-            EVP_MD_CTX_free(context);
-            EVP_MD_free(md);
-        }
-    };
-    thread_local const Sha256 sha;
-    bool ok = sha.md && sha.context && EVP_DigestInit_ex(sha.context, sha.md, nullptr) == 1;
+    SHA256_CTX context;
+    bool ok = SHA256_Init(&context) == 1;
     for (qsizetype i = 0; ok && i < lines.size(); ++i) {
         if (i > 0)
-            ok = EVP_DigestUpdate(sha.context, "\n", 1) == 1;
-        ok = ok && EVP_DigestUpdate(sha.context, lines[i].data(), size_t(lines[i].size())) == 1;
+            ok = SHA256_Update(&context, "\n", 1) == 1;
+        ok = ok && SHA256_Update(&context, lines[i].data(), size_t(lines[i].size())) == 1;
     }
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (!ok || EVP_DigestFinal_ex(sha.context, digest, &length) != 1 || length != 32)
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    if (!ok || SHA256_Final(digest, &context) != 1)
         return std::nullopt;
-    return QByteArray(reinterpret_cast<const char*>(digest), qsizetype(length));
+    return QByteArray(reinterpret_cast<const char*>(digest), SHA256_DIGEST_LENGTH);
 }
 
 } // namespace
