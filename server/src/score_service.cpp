@@ -413,8 +413,7 @@ UploadResult ScoreService::finishUpload(CheckedUpload& upload, const ScoreStore:
         }
         ++summary.stored;
         ScoreStore::NewScore& score = newScores[i];
-        StoredScore stored{ids[i], score.gameMode, std::move(score.entry), score.dateSeconds, {}};
-        PrepareReplyLine(stored);
+        StoredScore stored{ids[i], score.gameMode, std::move(score.entry), score.dateSeconds};
         ScoreStore::ModeState& known = m_known[stored.gameMode];
         ++known.count;
         known.maxId = std::max(known.maxId, ids[i]);

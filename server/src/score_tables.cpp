@@ -72,14 +72,13 @@ std::string GzipCompress(const std::string& data)
     return out;
 }
 
-void PrepareReplyLine(StoredScore& score)
+void AppendReplyLineTail(std::string& out, const ScoreEntry& entry)
 {
-    std::string tail = Separator;
-    appendText(tail, ReplyField(score.entry.shownName()));
-    tail += Separator;
-    appendText(tail, ReplyField(score.entry.date));
-    tail += '\n';
-    score.replyLineTail = std::move(tail);
+    out += Separator;
+    appendText(out, ReplyField(entry.shownName()));
+    out += Separator;
+    appendText(out, ReplyField(entry.date));
+    out += '\n';
 }
 
 void RankedScores::add(QList<StoredScore> scores)
@@ -87,14 +86,12 @@ void RankedScores::add(QList<StoredScore> scores)
     std::vector<Row> arrived;
     arrived.reserve(size_t(scores.size()));
     for (StoredScore& score : scores) {
-        if (score.replyLineTail.empty())
-            PrepareReplyLine(score);
         auto player = m_players.constFind(score.entry.playerName);
         if (player == m_players.constEnd())
             player = m_players.insert(score.entry.playerName, int(m_players.size()));
         const size_t tail = m_tails.size();
-        m_tails += score.replyLineTail;
-        const auto tailSize = quint32(score.replyLineTail.size());
+        AppendReplyLineTail(m_tails, score.entry);
+        const auto tailSize = quint32(m_tails.size() - tail);
         const int points = score.entry.score;
         arrived.push_back({std::make_shared<const StoredScore>(std::move(score)), *player, points, tail, tailSize});
     }

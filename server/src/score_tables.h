@@ -21,12 +21,10 @@ struct StoredScore
     QString gameMode;
     ScoreEntry entry;       // fileName is the record name
     std::optional<qint64> dateSeconds;  // TIMESTAMP as seconds, when it is a real date
-    // " --- name --- date\n" of its reply line, made once (PrepareReplyLine).
-    std::string replyLineTail;
 };
 
-// Fills `score.replyLineTail`.
-void PrepareReplyLine(StoredScore& score);
+// Appends " --- name --- date\n", the end of the score's reply line, to `out`.
+void AppendReplyLineTail(std::string& out, const ScoreEntry& entry);
 
 // The order the table ranks equal scores in: by date (real dates first,
 // earliest first), then by arrival.
@@ -60,7 +58,7 @@ public:
         std::shared_ptr<const StoredScore> score;
         int player = 0;       // index of the player's name in the players
         int points = 0;       // score->entry.score, at hand
-        size_t tail = 0;      // where score->replyLineTail is in the tails
+        size_t tail = 0;      // where the score's reply line tail is in the tails
         quint32 tailSize = 0;
     };
 

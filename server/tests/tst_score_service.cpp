@@ -79,7 +79,7 @@ public:
                         continue;
                     }
                     m_keys.insert(score.contentKey);
-                    m_rows.append({++m_lastId, score.gameMode, score.entry, score.dateSeconds, {}});
+                    m_rows.append({++m_lastId, score.gameMode, score.entry, score.dateSeconds});
                     ids.append(m_lastId);
                 }
                 outcome.ids = ids;
