@@ -57,11 +57,11 @@ public:
         QByteArrayView body;              // an application/x-www-form-urlencoded body
         std::shared_ptr<void> keepAlive;  // holds the body's owner until done
         QString client;                   // for the log line
-        UploadDone done;                  // called on the writer thread
+        UploadDone done;                  // called on a service thread (Busy: in submitUpload)
     };
 
-    // Uploads in hand at once (queued, being checked or stored), and the
-    // bytes of the bodies waiting to be checked.
+    // Uploads in hand at once (from submitted until answered), and the bytes
+    // of the bodies waiting to be checked.
     static constexpr int MaxPendingUploads = 256;
     static constexpr qsizetype MaxPendingBytes = qsizetype(256) * 1024 * 1024;
     // The shortest time between two rebuilds of the tables. Under load a
@@ -87,7 +87,7 @@ public:
     int checkedWaiting();
 
     // Blocks until no upload is queued or in hand (each answered, that is,
-    // handed to its `done`), or the service stops. Not from the writer thread.
+    // handed to its `done`), or the service stops. Not from a service thread.
     void waitUntilIdle();
 
 private:

@@ -41,7 +41,7 @@ struct TableSnapshot;
 bool RanksBefore(const StoredScore& a, const StoredScore& b);
 
 // Every stored score of one game mode, kept in rank order by the server's
-// writer: new scores are merged in rather than the whole mode sorted again,
+// publisher: new scores are merged in rather than the whole mode sorted again,
 // and each player's name is looked up once, when a score arrives. Scores are
 // shared, never copied, with the snapshots made from them.
 class RankedScores
