@@ -222,4 +222,4 @@ void TestOnlineRequests::completionMessage()
 }
 
 QTEST_APPLESS_MAIN(TestOnlineRequests)
-#include "tst_online_requests.moc"
+#include "test_online_requests.moc"

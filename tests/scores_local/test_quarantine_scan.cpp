@@ -351,4 +351,4 @@ void TestQuarantineScan::singleReadGivesRestartLoopOutcome()
 }
 
 QTEST_GUILESS_MAIN(TestQuarantineScan)
-#include "tst_quarantine_scan.moc"
+#include "test_quarantine_scan.moc"

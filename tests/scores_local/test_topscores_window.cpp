@@ -491,4 +491,4 @@ void TestTopscoresWindow::closingEnablesMainWindow()
 }
 
 QTEST_MAIN(TestTopscoresWindow)
-#include "tst_topscores_window.moc"
+#include "test_topscores_window.moc"

@@ -90,4 +90,4 @@ void TestRecordFormat::entries()
 }
 
 QTEST_APPLESS_MAIN(TestRecordFormat)
-#include "tst_record_format.moc"
+#include "test_record_format.moc"

@@ -879,4 +879,4 @@ void TestOnlineWindow::realMessageBoxes()
 }
 
 QTEST_MAIN(TestOnlineWindow)
-#include "tst_online_window.moc"
+#include "test_online_window.moc"

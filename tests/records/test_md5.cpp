@@ -76,4 +76,4 @@ void TestMd5::lowByteOfEachCharacter()
 }
 
 QTEST_APPLESS_MAIN(TestMd5)
-#include "tst_md5.moc"
+#include "test_md5.moc"

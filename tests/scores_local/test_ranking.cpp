@@ -169,4 +169,4 @@ void TestRanking::rowTexts()
 }
 
 QTEST_GUILESS_MAIN(TestRanking)
-#include "tst_ranking.moc"
+#include "test_ranking.moc"

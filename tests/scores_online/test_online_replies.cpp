@@ -289,4 +289,4 @@ void TestOnlineReplies::reloadShorterTableStartsAtTheTop()
 }
 
 QTEST_APPLESS_MAIN(TestOnlineReplies)
-#include "tst_online_replies.moc"
+#include "test_online_replies.moc"

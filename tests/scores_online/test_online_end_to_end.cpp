@@ -246,4 +246,4 @@ void TestOnlineEndToEnd::emptyFolderHasNoHighscores()
 }
 
 QTEST_MAIN(TestOnlineEndToEnd)
-#include "tst_online_end_to_end.moc"
+#include "test_online_end_to_end.moc"

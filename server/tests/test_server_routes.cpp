@@ -36,7 +36,7 @@ struct RawResult
 
 } // namespace
 
-class TstServerRoutes : public QObject
+class TestServerRoutes : public QObject
 {
     Q_OBJECT
 
@@ -76,26 +76,26 @@ private:
     int m_databases = 0;
 };
 
-void TstServerRoutes::initTestCase()
+void TestServerRoutes::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     if (!m_pg.start(&m_pgProblem, &m_pgMissing))
         qWarning("PostgreSQL cluster not started: %s", qPrintable(m_pgProblem));
 }
 
-void TstServerRoutes::cleanupTestCase()
+void TestServerRoutes::cleanupTestCase()
 {
     m_pg.stop();
 }
 
-void TstServerRoutes::backends()
+void TestServerRoutes::backends()
 {
     QTest::addColumn<QString>("backend");
     QTest::newRow("sqlite") << QStringLiteral("sqlite");
     QTest::newRow("postgresql") << QStringLiteral("postgresql");
 }
 
-std::unique_ptr<ServerProcess> TstServerRoutes::startServer(const QString& backend, const QStringList& extra,
+std::unique_ptr<ServerProcess> TestServerRoutes::startServer(const QString& backend, const QStringList& extra,
                                                             QString* databaseArgument)
 {
     QString database;
@@ -135,7 +135,7 @@ std::unique_ptr<ServerProcess> TstServerRoutes::startServer(const QString& backe
         QFAIL("the server did not start");                                                           \
     }
 
-HttpReply TstServerRoutes::get(const QString& base, const QByteArray& pathAndQuery)
+HttpReply TestServerRoutes::get(const QString& base, const QByteArray& pathAndQuery)
 {
     QNetworkRequest request(QUrl::fromEncoded(base.toLatin1() + pathAndQuery, QUrl::StrictMode));
     request.setTransferTimeout(30000);
@@ -149,7 +149,7 @@ HttpReply TstServerRoutes::get(const QString& base, const QByteArray& pathAndQue
     return result;
 }
 
-HttpReply TstServerRoutes::post(const QString& base, const QByteArray& body, const QByteArray& contentType)
+HttpReply TestServerRoutes::post(const QString& base, const QByteArray& body, const QByteArray& contentType)
 {
     QNetworkRequest request(QUrl(base + QStringLiteral("/app/uploadscores.php")));
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
@@ -164,7 +164,7 @@ HttpReply TstServerRoutes::post(const QString& base, const QByteArray& body, con
     return result;
 }
 
-RawResult TstServerRoutes::raw(int port, const QByteArray& request, int waitMs, bool waitForClose)
+RawResult TestServerRoutes::raw(int port, const QByteArray& request, int waitMs, bool waitForClose)
 {
     RawResult result;
     QTcpSocket socket;
@@ -195,7 +195,7 @@ RawResult TstServerRoutes::raw(int port, const QByteArray& request, int waitMs, 
     return result;
 }
 
-void TstServerRoutes::pagesForTheGame()
+void TestServerRoutes::pagesForTheGame()
 {
     START_SERVER(server, QStringLiteral("sqlite"));
     const HttpReply page = get(server->base(), "/app/uploadscores.php");
@@ -218,7 +218,7 @@ void TstServerRoutes::pagesForTheGame()
     QVERIFY(server->stop());
 }
 
-void TstServerRoutes::uploadRanksAndCountsOnce()
+void TestServerRoutes::uploadRanksAndCountsOnce()
 {
     QFETCH(QString, backend);
     QString database;
@@ -280,7 +280,7 @@ void TstServerRoutes::uploadRanksAndCountsOnce()
     }
 }
 
-void TstServerRoutes::percentEncodedValues()
+void TestServerRoutes::percentEncodedValues()
 {
     START_SERVER(server, QStringLiteral("sqlite"));
     const QString player = QStringLiteral("Zoë & Co+1");
@@ -304,7 +304,7 @@ void TstServerRoutes::percentEncodedValues()
     QVERIFY(server->stop());
 }
 
-void TstServerRoutes::namesAreEscapedOnTheHomePage()
+void TestServerRoutes::namesAreEscapedOnTheHomePage()
 {
     START_SERVER(server, QStringLiteral("sqlite"));
     const QByteArray record = Upload::record(QStringLiteral("Knockout"), QStringLiteral("07-03-2009 14:05:09"),
@@ -318,7 +318,7 @@ void TstServerRoutes::namesAreEscapedOnTheHomePage()
     QVERIFY(server->stop());
 }
 
-void TstServerRoutes::gzipForClientsThatTakeIt()
+void TestServerRoutes::gzipForClientsThatTakeIt()
 {
     START_SERVER(server, QStringLiteral("sqlite"));
     QList<QByteArray> records;
@@ -348,7 +348,7 @@ void TstServerRoutes::gzipForClientsThatTakeIt()
     QVERIFY(server->stop());
 }
 
-void TstServerRoutes::badUploadsStoreNothing_data()
+void TestServerRoutes::badUploadsStoreNothing_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QByteArray>("contentType");
@@ -364,7 +364,7 @@ void TstServerRoutes::badUploadsStoreNothing_data()
                                          << "Quintara Upload Rejected";
 }
 
-void TstServerRoutes::badUploadsStoreNothing()
+void TestServerRoutes::badUploadsStoreNothing()
 {
     QFETCH(QByteArray, body);
     QFETCH(QByteArray, contentType);
@@ -378,7 +378,7 @@ void TstServerRoutes::badUploadsStoreNothing()
     QVERIFY(server->stop());
 }
 
-void TstServerRoutes::oversizedBodyGets413()
+void TestServerRoutes::oversizedBodyGets413()
 {
     START_SERVER(server, QStringLiteral("sqlite"), {QStringLiteral("--max-upload-bytes"), QStringLiteral("8000")});
     const QByteArray body = Upload::formBody(Upload::text({Upload::record(
@@ -409,7 +409,7 @@ void TstServerRoutes::oversizedBodyGets413()
     QVERIFY(server->stop());
 }
 
-void TstServerRoutes::hugeHeaderClosesTheConnection()
+void TestServerRoutes::hugeHeaderClosesTheConnection()
 {
     START_SERVER(server, QStringLiteral("sqlite"));
     const QByteArray request = "GET / HTTP/1.1\r\nHost: x\r\nX-Filler: " + QByteArray(64 * 1024, 'h') + "\r\n\r\n";
@@ -422,7 +422,7 @@ void TstServerRoutes::hugeHeaderClosesTheConnection()
     QVERIFY(server->stop());
 }
 
-void TstServerRoutes::slowAndIdleClientsDoNotBlockOthers()
+void TestServerRoutes::slowAndIdleClientsDoNotBlockOthers()
 {
     START_SERVER(server, QStringLiteral("sqlite"), {QStringLiteral("--read-timeout"), QStringLiteral("1")});
     QTcpSocket idle, slow;
@@ -443,7 +443,7 @@ void TstServerRoutes::slowAndIdleClientsDoNotBlockOthers()
     QVERIFY(server->stop());
 }
 
-void TstServerRoutes::malformedRequestsAndUnknownRoutes()
+void TestServerRoutes::malformedRequestsAndUnknownRoutes()
 {
     START_SERVER(server, QStringLiteral("sqlite"));
     QVERIFY(raw(server->port(), "NONSENSE\r\n\r\n", 5000, true).closedByServer);
@@ -459,7 +459,7 @@ void TstServerRoutes::malformedRequestsAndUnknownRoutes()
     QVERIFY(server->stop());
 }
 
-void TstServerRoutes::restartKeepsEverything()
+void TestServerRoutes::restartKeepsEverything()
 {
     QString database;
     START_SERVER(server, QStringLiteral("sqlite"), QStringList{}, &database);
@@ -492,7 +492,7 @@ void TstServerRoutes::restartKeepsEverything()
     QVERIFY(third->stop());
 }
 
-void TstServerRoutes::serversSharingPostgresqlSeeEachOthersScores()
+void TestServerRoutes::serversSharingPostgresqlSeeEachOthersScores()
 {
     QString database;
     START_SERVER(first, QStringLiteral("postgresql"), {QStringLiteral("--refresh-seconds"), QStringLiteral("1")},
@@ -514,5 +514,5 @@ void TstServerRoutes::serversSharingPostgresqlSeeEachOthersScores()
     QVERIFY(second.stop());
 }
 
-QTEST_MAIN(TstServerRoutes)
-#include "tst_server_routes.moc"
+QTEST_MAIN(TestServerRoutes)
+#include "test_server_routes.moc"

@@ -375,4 +375,4 @@ void TestRecordChecks::unreadableRecord()
 }
 
 QTEST_GUILESS_MAIN(TestRecordChecks)
-#include "tst_record_checks.moc"
+#include "test_record_checks.moc"

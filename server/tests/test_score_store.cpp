@@ -12,7 +12,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-class TstScoreStore : public QObject
+class TestScoreStore : public QObject
 {
     Q_OBJECT
 
@@ -55,26 +55,26 @@ ScoreStore::NewScore newScore(const QString& mode, const QString& started, const
 
 } // namespace
 
-void TstScoreStore::initTestCase()
+void TestScoreStore::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     if (!m_pg.start(&m_pgProblem, &m_pgMissing))
         qWarning("PostgreSQL cluster not started: %s", qPrintable(m_pgProblem));
 }
 
-void TstScoreStore::cleanupTestCase()
+void TestScoreStore::cleanupTestCase()
 {
     m_pg.stop();
 }
 
-void TstScoreStore::backends()
+void TestScoreStore::backends()
 {
     QTest::addColumn<QString>("backend");
     QTest::newRow("sqlite") << QStringLiteral("sqlite");
     QTest::newRow("postgresql") << QStringLiteral("postgresql");
 }
 
-std::optional<DatabaseUrl> TstScoreStore::freshDatabase()
+std::optional<DatabaseUrl> TestScoreStore::freshDatabase()
 {
     QFETCH(QString, backend);
     const QString name = QStringLiteral("store_test_%1").arg(++m_databases);
@@ -93,7 +93,7 @@ std::optional<DatabaseUrl> TstScoreStore::freshDatabase()
     return url;
 }
 
-bool TstScoreStore::execRaw(const DatabaseUrl& url, const QString& statement, QVariant* firstValue)
+bool TestScoreStore::execRaw(const DatabaseUrl& url, const QString& statement, QVariant* firstValue)
 {
     const QString connection = QStringLiteral("raw");
     bool ok = false;
@@ -131,7 +131,7 @@ bool TstScoreStore::execRaw(const DatabaseUrl& url, const QString& statement, QV
         QFAIL(qPrintable(QStringLiteral("no database: ") + m_pgProblem));                            \
     }
 
-void TstScoreStore::storesOnceAndLoads()
+void TestScoreStore::storesOnceAndLoads()
 {
     FRESH_DATABASE(url);
     std::unique_ptr<ScoreStore> store = CreateSqlScoreStore(*url);
@@ -186,7 +186,7 @@ void TstScoreStore::storesOnceAndLoads()
     QVERIFY(!states->contains(QStringLiteral("Reverse Training")));
 }
 
-void TstScoreStore::failedBatchStoresNothing()
+void TestScoreStore::failedBatchStoresNothing()
 {
     FRESH_DATABASE(url);
     std::unique_ptr<ScoreStore> store = CreateSqlScoreStore(*url);
@@ -208,7 +208,7 @@ void TstScoreStore::failedBatchStoresNothing()
 
 // Uploads stored together share one transaction, but each is all or
 // nothing: the one that fails is left out and the others are kept.
-void TstScoreStore::failedUploadLeavesTheOthers()
+void TestScoreStore::failedUploadLeavesTheOthers()
 {
     FRESH_DATABASE(url);
     std::unique_ptr<ScoreStore> store = CreateSqlScoreStore(*url);
@@ -245,7 +245,7 @@ void TstScoreStore::failedUploadLeavesTheOthers()
     QVERIFY2(store->storeScores({score(QStringLiteral("Bob"), 11)}, &error), qPrintable(error));
 }
 
-void TstScoreStore::reopenKeepsScores()
+void TestScoreStore::reopenKeepsScores()
 {
     FRESH_DATABASE(url);
     QString error;
@@ -277,5 +277,5 @@ void TstScoreStore::reopenKeepsScores()
     QVERIFY2(error.contains(QLatin1String("99")), qPrintable(error));
 }
 
-QTEST_GUILESS_MAIN(TstScoreStore)
-#include "tst_score_store.moc"
+QTEST_GUILESS_MAIN(TestScoreStore)
+#include "test_score_store.moc"

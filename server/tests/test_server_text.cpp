@@ -23,7 +23,7 @@
 
 using Outcome = UploadedRecord::Outcome;
 
-class TstServerText : public QObject
+class TestServerText : public QObject
 {
     Q_OBJECT
 
@@ -51,7 +51,7 @@ private Q_SLOTS:
     void homePageEscapes();
 };
 
-void TstServerText::percentDecode_data()
+void TestServerText::percentDecode_data()
 {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<bool>("plusIsSpace");
@@ -70,7 +70,7 @@ void TstServerText::percentDecode_data()
     QTest::newRow("lone percent") << QByteArray("%") << false << false << QByteArray();
 }
 
-void TstServerText::percentDecode()
+void TestServerText::percentDecode()
 {
     QFETCH(QByteArray, input);
     QFETCH(bool, plusIsSpace);
@@ -82,7 +82,7 @@ void TstServerText::percentDecode()
         QCOMPARE(*decoded, expected);
 }
 
-void TstServerText::parseQuery()
+void TestServerText::parseQuery()
 {
     const std::optional<FormFields> fields =
         ParseQuery("user=Zo%C3%AB%20%26%20Co&gamemode=Reverse%20Training&&flag");
@@ -98,7 +98,7 @@ void TstServerText::parseQuery()
     QVERIFY(ParseQuery("")->isEmpty());
 }
 
-void TstServerText::formField()
+void TestServerText::formField()
 {
     bool found = false;
     std::optional<QByteArray> value =
@@ -113,7 +113,7 @@ void TstServerText::formField()
     QVERIFY(!value);
 }
 
-void TstServerText::listenAddress_data()
+void TestServerText::listenAddress_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
@@ -129,7 +129,7 @@ void TstServerText::listenAddress_data()
     QTest::newRow("not a number") << "host:http" << false << "" << 0;
 }
 
-void TstServerText::listenAddress()
+void TestServerText::listenAddress()
 {
     QFETCH(QString, text);
     QFETCH(bool, valid);
@@ -144,7 +144,7 @@ void TstServerText::listenAddress()
     }
 }
 
-void TstServerText::databaseUrl_data()
+void TestServerText::databaseUrl_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("environmentPassword");
@@ -164,7 +164,7 @@ void TstServerText::databaseUrl_data()
     QTest::newRow("unknown kind") << "mysql://u:pw@h/d" << "" << false << "" << "";
 }
 
-void TstServerText::databaseUrl()
+void TestServerText::databaseUrl()
 {
     QFETCH(QString, url);
     QFETCH(QString, environmentPassword);
@@ -186,7 +186,7 @@ void TstServerText::databaseUrl()
         QVERIFY(!parsed->displayText().contains(password));
 }
 
-void TstServerText::options()
+void TestServerText::options()
 {
     const QString db = QStringLiteral("/d/scores.db");
     ParsedOptions parsed = ParseServerOptions({QStringLiteral("quintara-server")}, db, QString());
@@ -224,7 +224,7 @@ void TstServerText::options()
     QVERIFY(parsed.output.contains(QLatin1String("--max-upload-bytes")));
 }
 
-void TstServerText::connectionsWithinFileLimit()
+void TestServerText::connectionsWithinFileLimit()
 {
     rlimit original{};
     QCOMPARE(::getrlimit(RLIMIT_NOFILE, &original), 0);
@@ -249,7 +249,7 @@ void TstServerText::connectionsWithinFileLimit()
     QCOMPARE(::setrlimit(RLIMIT_NOFILE, &original), 0);
 }
 
-void TstServerText::splitUpload()
+void TestServerText::splitUpload()
 {
     const QByteArray a = Upload::record(QStringLiteral("Training"), QStringLiteral("07-03-2009 14:05:09"),
                                         QStringLiteral("Anna"), {5, 7});
@@ -280,7 +280,7 @@ void TstServerText::splitUpload()
     QVERIFY(SplitUpload("\r\n\r\n").isEmpty());
 }
 
-void TstServerText::uploadedRecord_data()
+void TestServerText::uploadedRecord_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("outcome");
@@ -347,7 +347,7 @@ void TstServerText::uploadedRecord_data()
     QTest::newRow("damaged line") << flipped << rejected << "Unknown reason" << "" << 0 << "";
 }
 
-void TstServerText::uploadedRecord()
+void TestServerText::uploadedRecord()
 {
     QFETCH(QByteArray, content);
     QFETCH(int, outcome);
@@ -370,7 +370,7 @@ void TstServerText::uploadedRecord()
     QVERIFY(record.dateSeconds.has_value());
 }
 
-void TstServerText::contentKey()
+void TestServerText::contentKey()
 {
     const QByteArray a = Upload::record(QStringLiteral("Training"), QStringLiteral("07-03-2009 14:05:09"),
                                         QStringLiteral("Anna"), {5});
@@ -407,7 +407,7 @@ StoredScore stored(qint64 id, const QString& player, int score, const QString& d
 
 } // namespace
 
-void TstServerText::tableText()
+void TestServerText::tableText()
 {
     QList<StoredScore> scores{
         stored(1, QStringLiteral("Anna"), 50, QStringLiteral("09-03-2009 10:00:00")),
@@ -441,7 +441,7 @@ void TstServerText::tableText()
              QStringLiteral("LOADED\n"));
 }
 
-void TstServerText::rankedScoresGrowLikeAFreshRanking_data()
+void TestServerText::rankedScoresGrowLikeAFreshRanking_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("batches");
@@ -455,7 +455,7 @@ void TstServerText::rankedScoresGrowLikeAFreshRanking_data()
 // Scores added a batch at a time, in any order, rank exactly as the local
 // table ranks all of them at once (SortTop over the date order), and every
 // player's own rows point at their ranks.
-void TstServerText::rankedScoresGrowLikeAFreshRanking()
+void TestServerText::rankedScoresGrowLikeAFreshRanking()
 {
     QFETCH(int, count);
     QFETCH(int, batches);
@@ -509,7 +509,7 @@ void TstServerText::rankedScoresGrowLikeAFreshRanking()
     }
 }
 
-void TstServerText::replyFieldKeepsFourFields_data()
+void TestServerText::replyFieldKeepsFourFields_data()
 {
     QTest::addColumn<QString>("player");
     QTest::newRow("starts with the separator's hyphens") << "--- x";
@@ -520,7 +520,7 @@ void TstServerText::replyFieldKeepsFourFields_data()
     QTest::newRow("empty") << "";
 }
 
-void TstServerText::replyFieldKeepsFourFields()
+void TestServerText::replyFieldKeepsFourFields()
 {
     QFETCH(QString, player);
     const auto table = BuildTableSnapshot(
@@ -534,7 +534,7 @@ void TstServerText::replyFieldKeepsFourFields()
     QCOMPARE(own[1].split(QStringLiteral(" --- ")).size(), 4);
 }
 
-void TstServerText::completedPage()
+void TestServerText::completedPage()
 {
     UploadSummary summary;
     summary.received = 3;
@@ -560,7 +560,7 @@ void TstServerText::completedPage()
     QCOMPARE(lines.last(), QStringLiteral("... and 5 more rejected"));
 }
 
-void TstServerText::homePageEscapes()
+void TestServerText::homePageEscapes()
 {
     const auto table = BuildTableSnapshot(
         QStringLiteral("Training"),
@@ -573,5 +573,5 @@ void TstServerText::homePageEscapes()
     QCOMPARE(HtmlEscape(QStringLiteral("a\"b")), QStringLiteral("a&quot;b"));
 }
 
-QTEST_GUILESS_MAIN(TstServerText)
-#include "tst_server_text.moc"
+QTEST_GUILESS_MAIN(TestServerText)
+#include "test_server_text.moc"

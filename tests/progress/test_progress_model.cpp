@@ -455,4 +455,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(TestProgressModel)
-#include "tst_progress_model.moc"
+#include "test_progress_model.moc"

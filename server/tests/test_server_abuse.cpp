@@ -384,7 +384,7 @@ bool storeIntact(const QString& path, qint64* scores, QString* problem)
 
 } // namespace
 
-class TstServerAbuse : public QObject
+class TestServerAbuse : public QObject
 {
     Q_OBJECT
 
@@ -412,12 +412,12 @@ private:
     int m_stores = 0;
 };
 
-void TstServerAbuse::initTestCase()
+void TestServerAbuse::initTestCase()
 {
     QVERIFY(m_dir.isValid());
 }
 
-std::unique_ptr<ServerProcess> TstServerAbuse::startServer(const QStringList& extra, QString* database)
+std::unique_ptr<ServerProcess> TestServerAbuse::startServer(const QStringList& extra, QString* database)
 {
     const QString file = m_dir.filePath(QStringLiteral("store_%1/scores.db").arg(++m_stores));
     if (database)
@@ -431,13 +431,13 @@ std::unique_ptr<ServerProcess> TstServerAbuse::startServer(const QStringList& ex
     return server;
 }
 
-Reply TstServerAbuse::get(quint16 port, const QByteArray& pathAndQuery)
+Reply TestServerAbuse::get(quint16 port, const QByteArray& pathAndQuery)
 {
     HttpConnection connection(port);
     return connection.exchange(getRequest(pathAndQuery));
 }
 
-Reply TstServerAbuse::post(quint16 port, const QByteArray& body)
+Reply TestServerAbuse::post(quint16 port, const QByteArray& body)
 {
     HttpConnection connection(port);
     return connection.exchange(postRequest(body));
@@ -550,7 +550,7 @@ void runLoadClient(int index, quint16 port, const QDeadlineTimer& until,
 
 } // namespace
 
-void TstServerAbuse::manyClientsLoseNothing()
+void TestServerAbuse::manyClientsLoseNothing()
 {
     constexpr int Clients = 64;
     bool ok = false;
@@ -625,7 +625,7 @@ void TstServerAbuse::manyClientsLoseNothing()
     QCOMPARE(stored, acknowledged);
 }
 
-void TstServerAbuse::idleConnectionsDoNotStopOthers()
+void TestServerAbuse::idleConnectionsDoNotStopOthers()
 {
     constexpr int Idle = 500;
     std::unique_ptr<ServerProcess> server = startServer({QStringLiteral("--read-timeout"), QStringLiteral("5")});
@@ -665,7 +665,7 @@ void TstServerAbuse::idleConnectionsDoNotStopOthers()
     QVERIFY(server->stop());
 }
 
-void TstServerAbuse::malformedRequestsGetClearErrors_data()
+void TestServerAbuse::malformedRequestsGetClearErrors_data()
 {
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<bool>("halfClose");  // the client sends no more after it
@@ -775,7 +775,7 @@ void TstServerAbuse::malformedRequestsGetClearErrors_data()
                                             << false << 200 << QByteArray("Quintara Upload Loaded");
 }
 
-void TstServerAbuse::malformedRequestsGetClearErrors()
+void TestServerAbuse::malformedRequestsGetClearErrors()
 {
     QFETCH(QByteArray, request);
     QFETCH(bool, halfClose);
@@ -812,7 +812,7 @@ void TstServerAbuse::malformedRequestsGetClearErrors()
     QVERIFY(server->stop());
 }
 
-void TstServerAbuse::hostileNamesRoundTrip_data()
+void TestServerAbuse::hostileNamesRoundTrip_data()
 {
     QTest::addColumn<QString>("player");
     QTest::addColumn<QString>("mode");
@@ -823,7 +823,7 @@ void TstServerAbuse::hostileNamesRoundTrip_data()
     QTest::newRow("escapes and plus") << QStringLiteral("100% + %41 = ?&x=1") << QStringLiteral("Training");
 }
 
-void TstServerAbuse::hostileNamesRoundTrip()
+void TestServerAbuse::hostileNamesRoundTrip()
 {
     QFETCH(QString, player);
     QFETCH(QString, mode);
@@ -869,14 +869,14 @@ void TstServerAbuse::hostileNamesRoundTrip()
     QVERIFY(again.stop());
 }
 
-void TstServerAbuse::hundredThousandRecords_data()
+void TestServerAbuse::hundredThousandRecords_data()
 {
     QTest::addColumn<bool>("raisedLimit");
     QTest::newRow("default limit") << false;
     QTest::newRow("limit raised") << true;
 }
 
-void TstServerAbuse::hundredThousandRecords()
+void TestServerAbuse::hundredThousandRecords()
 {
     QFETCH(bool, raisedLimit);
     constexpr int Records = 100000;
@@ -952,7 +952,7 @@ void TstServerAbuse::hundredThousandRecords()
     QCOMPARE(stored, Records);
 }
 
-void TstServerAbuse::killDuringUploadKeepsAcknowledged()
+void TestServerAbuse::killDuringUploadKeepsAcknowledged()
 {
     constexpr int Uploaders = 8;
     QString database;
@@ -1046,7 +1046,7 @@ void TstServerAbuse::killDuringUploadKeepsAcknowledged()
     QVERIFY(again.stop());
 }
 
-void TstServerAbuse::stopWithOpenConnectionsEndsCleanly()
+void TestServerAbuse::stopWithOpenConnectionsEndsCleanly()
 {
     // Found by fuzzing the routes in-process: an upload answered after the
     // stop had begun was let go after the server itself, and so touched its
@@ -1090,7 +1090,7 @@ void TstServerAbuse::stopWithOpenConnectionsEndsCleanly()
     QVERIFY(kept.waitForClose());
 }
 
-void TstServerAbuse::uploadFillingTheConnectionLimitKeepsTheServerUp()
+void TestServerAbuse::uploadFillingTheConnectionLimitKeepsTheServerUp()
 {
     // Found by fuzzing the routes with the server on a thread of the fuzzing
     // process, under a ServerControl: when every connection the limit allows
@@ -1143,5 +1143,5 @@ void TstServerAbuse::uploadFillingTheConnectionLimitKeepsTheServerUp()
     stopServer.dismiss();
 }
 
-QTEST_MAIN(TstServerAbuse)
-#include "tst_server_abuse.moc"
+QTEST_MAIN(TestServerAbuse)
+#include "test_server_abuse.moc"

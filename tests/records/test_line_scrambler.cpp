@@ -135,4 +135,4 @@ void TestLineScrambler::malformedInputDoesNotCrash()
 }
 
 QTEST_APPLESS_MAIN(TestLineScrambler)
-#include "tst_line_scrambler.moc"
+#include "test_line_scrambler.moc"

@@ -329,4 +329,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestProgressWindow)
-#include "tst_progress_window.moc"
+#include "test_progress_window.moc"

@@ -456,4 +456,4 @@ int main(int argc, char* argv[])
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_record_writer.moc"
+#include "test_record_writer.moc"

@@ -200,7 +200,7 @@ struct StopAtEnd
 
 } // namespace
 
-class TstScoreService : public QObject
+class TestScoreService : public QObject
 {
     Q_OBJECT
 
@@ -212,7 +212,7 @@ private Q_SLOTS:
 // Uploads checked while the store is busy go into one transaction; each is
 // answered for itself (a failing one fails alone, one with nothing new needs
 // no store), and only once the tables hold what it stored.
-void TstScoreService::uploadsStoredTogetherAreAnsweredEachOnItsOwn()
+void TestScoreService::uploadsStoredTogetherAreAnsweredEachOnItsOwn()
 {
     auto control = std::make_shared<StoreControl>();
     control->failingPlayers = {QStringLiteral("Faye")};
@@ -287,7 +287,7 @@ void TstScoreService::uploadsStoredTogetherAreAnsweredEachOnItsOwn()
 
 // Uploads in hand are limited: past the limit an upload is answered Busy at
 // once, and the ones taken are all answered when the store moves again.
-void TstScoreService::fullQueueAnswersBusy()
+void TestScoreService::fullQueueAnswersBusy()
 {
     auto control = std::make_shared<StoreControl>();
     ScoreService service(std::make_unique<MemoryStore>(control), 3600, [](auto) {});
@@ -316,5 +316,5 @@ void TstScoreService::fullQueueAnswersBusy()
     QCOMPARE(client.result(QStringLiteral("1")).summary.stored + client.result(QStringLiteral("2")).summary.stored, 1);
 }
 
-QTEST_GUILESS_MAIN(TstScoreService)
-#include "tst_score_service.moc"
+QTEST_GUILESS_MAIN(TestScoreService)
+#include "test_score_service.moc"

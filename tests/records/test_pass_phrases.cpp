@@ -142,4 +142,4 @@ void TestPassPhrases::evenGridGivesHalfWeightAtTheEnds()
 }
 
 QTEST_APPLESS_MAIN(TestPassPhrases)
-#include "tst_pass_phrases.moc"
+#include "test_pass_phrases.moc"
