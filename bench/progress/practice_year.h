@@ -243,8 +243,7 @@ private:
             pass(game, seconds);
             const int clicked = clickedButton(drawn, game.difficulty);
             write(game, ButtonNames[drawn], clicked, 0);
-            const double p = Points::CalculatePoints(clicked, seconds);
-            bank += Points::roundHalfEven((p - played * 100.0) / 1000.0, 2) - seconds;
+            bank += Points::knockoutBonus(clicked, seconds, played) - seconds;
             ++played;
         }
         if (!stopped)

@@ -1,5 +1,6 @@
 #include "drill/game_engine.h"
 
+#include "base/rounding.h"
 #include "drill/points.h"
 #include "records/pass_phrases.h"
 #include "records/record_format.h"
@@ -168,7 +169,7 @@ void GameEngine::Button_Click(int index)
 int GameEngine::drawIndex()
 {
     const float product = m_random.next() * 119.0f;
-    return static_cast<int>(Points::roundHalfEven(product));
+    return static_cast<int>(roundHalfEven(product));
 }
 
 int GameEngine::drawButtonInPlay()
@@ -260,7 +261,7 @@ void GameEngine::FlashTimer_Timer()
     if (m_flashTimeLeft <= 0) {
         m_flashTimer.stop();
         showRestingFacesOfName(m_flashingButton, false);
-    } else if (Points::roundHalfEven(m_flashTimeLeft / 250.0 / 2.0) == m_flashTimeLeft / 250.0 / 2.0) {
+    } else if (roundHalfEven(m_flashTimeLeft / 250.0 / 2.0) == m_flashTimeLeft / 250.0 / 2.0) {
         for (int i = 0; i < ButtonCount; ++i) {
             if (ButtonNames[i] == m_flashingButton)
                 m_faces[i] = Face::PicFlashingButton;

@@ -42,8 +42,7 @@ void GameEngine::ButtonClick_Knockout(int index)
     writeAddScore(m_askedName, index, 0);
     m_askedName = ButtonNames[next];
     const double seconds = answerSeconds();
-    const double p = Points::CalculatePoints(index, seconds);
-    const double bonus = Points::roundHalfEven((p - m_roundCounter * 100.0) / 1000.0, 2);
+    const double bonus = Points::knockoutBonus(index, seconds, m_roundCounter);
     RateSeconds(bonus);
     m_timeLeft += bonus * 1000.0;
     m_clickStart = m_answerClock.reading();

@@ -1,33 +1,15 @@
 #include "drill/points.h"
 
+#include "base/rounding.h"
 #include "keyboard/bass_layout.h"
 
 #include <QLocale>
 
 #include <array>
-#include <cfenv>
 #include <cmath>
 #include <utility>
 
 namespace Points {
-
-double roundHalfEven(double value)
-{
-    // rint follows the current rounding mode; insist on the default one.
-    const int previous = std::fegetround();
-    if (previous != FE_TONEAREST)
-        std::fesetround(FE_TONEAREST);
-    const double rounded = std::rint(value);
-    if (previous != FE_TONEAREST)
-        std::fesetround(previous);
-    return rounded;
-}
-
-double roundHalfEven(double value, int decimals)
-{
-    const double scale = std::pow(10.0, decimals);
-    return roundHalfEven(value * scale) / scale;
-}
 
 double CalculatePoints(int index, double seconds)
 {
@@ -49,6 +31,14 @@ double CalculatePoints(int index, double seconds)
     if (ButtonLevels[index] >= 2)
         p += 1000;
     return p < 0 ? 1.0 : p;
+}
+
+double knockoutBonus(int index, double seconds, int roundsPlayed)
+{
+    // Both terms are whole numbers, so integer arithmetic rounds the decimal
+    // halves (8.505 s) the way the rule says, where a binary double would not.
+    const auto thousandths = qint64(CalculatePoints(index, seconds)) - qint64(roundsPlayed) * 100;
+    return double(divideHalfEven(thousandths, 10)) / 100.0;
 }
 
 namespace {

@@ -9,14 +9,15 @@
 // clicked button from the home button, then its row and its level.
 namespace Points {
 
-// Nearest whole number, halves to the even neighbour.
-double roundHalfEven(double value);
-// The same to a number of decimals (Knockout's bonus uses two).
-double roundHalfEven(double value, int decimals);
-
 // Points for button `index` answered after `seconds`; a whole number,
 // 1 when the sum falls below zero. Computed wide, so any answer time is safe.
 double CalculatePoints(int index, double seconds);
+
+// Knockout's time bonus in seconds for button `index` answered after
+// `seconds` when `roundsPlayed` names were answered before: the points less
+// a tenth of a second per round played, in thousandths of a second, rounded
+// half to even to hundredths on the exact decimal value.
+double knockoutBonus(int index, double seconds, int roundsPlayed);
 
 // Rating line of Training and Reverse Training: "Good - 8500 points for C".
 QString ratePointsLine(qint16 points, const QString& askedName);

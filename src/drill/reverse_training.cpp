@@ -1,5 +1,6 @@
 #include "drill/game_engine.h"
 
+#include "base/rounding.h"
 #include "drill/points.h"
 
 using namespace BassLayout;
@@ -48,7 +49,7 @@ void GameEngine::Timer_ReverseTraining()
         m_choiceCaptions[k] = ButtonNames[a];
         m_choiceUsed[a] = true;
     }
-    const int right = static_cast<int>(Points::roundHalfEven(m_random.next() * 15.0f));
+    const int right = static_cast<int>(roundHalfEven(m_random.next() * 15.0f));
     m_choiceCaptions[right] = m_askedName;
 
     m_timeLeft = RoundMilliseconds;

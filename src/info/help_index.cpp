@@ -1,10 +1,11 @@
 #include "info/help_index.h"
 
+#include "base/legacy_text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QStringDecoder>
 
 #include <array>
 #include <optional>
@@ -24,23 +25,6 @@ QString missingFileLine(const QString& path)
 QString unreadableFileLine(const QString& path)
 {
     return QStringLiteral("Help file cannot be read: %1").arg(nativePath(path));
-}
-
-// UTF-8 when the bytes are valid UTF-8 (a leading byte-order mark is dropped),
-// otherwise the Windows code page older help files were written in.
-QString decodeText(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder ansi("windows-1252");
-    if (ansi.isValid()) {
-        text = ansi.decode(bytes);
-        if (!ansi.hasError())
-            return text;
-    }
-    return QString::fromLatin1(bytes);
 }
 
 // Reads a whole file. On failure returns nothing and sets *error to the line
@@ -118,7 +102,7 @@ HelpIndex HelpIndex::parse(const QByteArray& indexBytes, const QString& folder)
 
     std::array<std::optional<HelpEntry>, MaxEntries> byNumber;
     const QString separator = QString::fromLatin1(FieldSeparator);
-    const QStringList lines = splitLines(decodeText(indexBytes));
+    const QStringList lines = splitLines(decodeLegacyText(indexBytes));
 
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& whole = lines.at(i);
@@ -296,5 +280,5 @@ QString HelpIndex::topicText(int position) const
     const std::optional<QByteArray> bytes = readWholeFile(path, &error);
     if (!bytes)
         return error;
-    return decodeText(*bytes);
+    return decodeLegacyText(*bytes);
 }

@@ -1,6 +1,6 @@
 #include "keyboard/pointer.h"
 
-#include "drill/points.h"
+#include "base/rounding.h"
 #include "keyboard/bass_layout.h"
 
 #include <QCursor>
@@ -11,8 +11,8 @@ bool MoveCursorTo(QWidget* window, int xTwips, int yTwips)
 {
     if (!window || QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return false;
-    const QPoint client(static_cast<int>(Points::roundHalfEven(double(xTwips) / BassLayout::TwipsPerPixel)),
-                        static_cast<int>(Points::roundHalfEven(double(yTwips) / BassLayout::TwipsPerPixel)));
+    const QPoint client(static_cast<int>(roundHalfEven(double(xTwips) / BassLayout::TwipsPerPixel)),
+                        static_cast<int>(roundHalfEven(double(yTwips) / BassLayout::TwipsPerPixel)));
     const QPoint target = window->mapToGlobal(client);
     QCursor::setPos(window->screen(), target);
     return QCursor::pos(window->screen()) == target;

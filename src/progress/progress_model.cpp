@@ -1,6 +1,7 @@
 #include "progress/progress_model.h"
 
 #include "drill/game_engine.h"
+#include "base/rounding.h"
 #include "drill/points.h"
 #include "records/pass_phrases.h"
 #include "records/record_format.h"
@@ -267,7 +268,7 @@ bool ProgressReport::addRecord(const QByteArray& content, const QString& fileNam
             ++m_ignoredEntries;
             continue;
         }
-        const double points = Points::roundHalfEven(*rawPoints);
+        const double points = roundHalfEven(*rawPoints);
         const bool missedRound = *index == 0 && points == 0;
         if (missedRound && mode != GameEngine::Knockout) {
             ++tally.asked[nameId];

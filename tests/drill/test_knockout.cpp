@@ -48,6 +48,13 @@ private Q_SLOTS:
         QTest::addColumn<double>("bonus");
         QTest::newRow("51st answer after 1.5 s") << 50 << 1.5 << "Rookie - +3.5 seconds for C" << 3.5;
         QTest::newRow("p = 1 at round 20 leaves the line") << 20 << 12.0 << "" << -2.0;
+        QTest::newRow("hundredths: 1.23 s gives 8.77") << 0 << 1.23 << "Good - +8.77 seconds for C" << 8.77;
+        // Decimal halves, which a binary double puts a hair off the middle.
+        QTest::newRow("8.505 goes down to the even 8.50") << 0 << 1.495 << "Good - +8.5 seconds for C" << 8.5;
+        QTest::newRow("8.495 goes up to the even 8.50") << 0 << 1.505 << "Good - +8.5 seconds for C" << 8.5;
+        QTest::newRow("0.545 goes down to 0.54") << 0 << 9.455 << "MISSED - +0.54 seconds for C" << 0.54;
+        QTest::newRow("2.305 after 5 rounds goes down to 2.30")
+            << 5 << 7.195 << "Bad - +2.3 seconds for C" << 2.3;
     }
     void bonusShrinksByATenthPerRound()
     {

@@ -1,3 +1,4 @@
+#include "base/rounding.h"
 #include "drill/points.h"
 #include "keyboard/bass_layout.h"
 
@@ -118,7 +119,30 @@ private Q_SLOTS:
         QFETCH(double, value);
         QFETCH(int, decimals);
         QFETCH(double, rounded);
-        QCOMPARE(Points::roundHalfEven(value, decimals), rounded);
+        QCOMPARE(roundHalfEven(value, decimals), rounded);
+    }
+
+    void exactDivisionIsHalfToEven_data()
+    {
+        QTest::addColumn<qint64>("numerator");
+        QTest::addColumn<qint64>("divisor");
+        QTest::addColumn<qint64>("quotient");
+        QTest::newRow("8505 / 10: half, down to even") << qint64(8505) << qint64(10) << qint64(850);
+        QTest::newRow("8495 / 10: half, up to even") << qint64(8495) << qint64(10) << qint64(850);
+        QTest::newRow("8496 / 10") << qint64(8496) << qint64(10) << qint64(850);
+        QTest::newRow("8494 / 10") << qint64(8494) << qint64(10) << qint64(849);
+        QTest::newRow("-545 / 10: half, to even") << qint64(-545) << qint64(10) << qint64(-54);
+        QTest::newRow("-555 / 10: half, to even") << qint64(-555) << qint64(10) << qint64(-56);
+        QTest::newRow("-1999 / 10") << qint64(-1999) << qint64(10) << qint64(-200);
+        QTest::newRow("exact") << qint64(-2000) << qint64(10) << qint64(-200);
+        QTest::newRow("zero") << qint64(0) << qint64(10) << qint64(0);
+    }
+    void exactDivisionIsHalfToEven()
+    {
+        QFETCH(qint64, numerator);
+        QFETCH(qint64, divisor);
+        QFETCH(qint64, quotient);
+        QCOMPARE(divideHalfEven(numerator, divisor), quotient);
     }
 };
 
