@@ -1,6 +1,6 @@
 // One record file read as the local scan reads it. The first byte picks the
 // game mode; the rest is the file.
-#include "scores_local/record_reader.h"
+#include "records/record_reader.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,11 +11,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::array<QString, 3> modes = {
-        QStringLiteral("Training"), QStringLiteral("Knockout"), QStringLiteral("Reverse Training")};
     if (size == 0)
         return 0;
-    const QString& mode = modes[data[0] % modes.size()];
+    const GameMode mode = GameMode::all()[data[0] % GameMode::Count];
     const QByteArray content(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
     const RecordVerdict verdict = CheckRecord(content, QStringLiteral("07032026140509.ats"), mode);
     // An accepted record always has what the table shows.

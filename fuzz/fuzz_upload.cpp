@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             __builtin_trap();
         covered = record.data() - text.data() + record.size();
         const UploadedRecord checked = ReadUploadedRecord(record);
-        if (checked.outcome == UploadedRecord::Outcome::Accepted && !GameModes::isKnown(checked.gameMode))
+        if (checked.outcome == UploadedRecord::Outcome::Accepted && !GameMode::fromText(checked.gameMode))
             __builtin_trap();
     }
     return 0;

@@ -55,7 +55,7 @@ int main(int argc, char* argv[])
     for (int n = 0; n < clicks; ++n) {
         const int index = n % 120;
         auto* button = window.findChild<KeyboardButton*>(QStringLiteral("Button_%1").arg(index));
-        engine.Timer1_Timer(); // all at rest
+        engine.releasePressedButtons(); // all at rest
         QCoreApplication::processEvents();
         PaintWatch watch;
         button->installEventFilter(&watch);

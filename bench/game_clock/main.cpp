@@ -44,9 +44,9 @@ Run measure(int ticks)
     });
     elapsed.start();
     at.push_back(0);
-    engine.Command1_Click(); // Training: countdown, then rounds that time out
+    engine.start(); // Training: countdown, then rounds that time out
     loop.exec();
-    engine.Command2_Click();
+    engine.stop();
 
     Run run;
     run.totalMs = at.back() / 1e6;

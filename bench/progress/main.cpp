@@ -12,10 +12,9 @@
 
 #include "practice_year.h"
 
-#include "drill/game_engine.h"
 #include "progress/progress_model.h"
 #include "records/pass_phrases.h"
-#include "scores_local/record_reader.h"
+#include "records/record_reader.h"
 #include "scores_local/score_scan.h"
 
 #include <QCoreApplication>
@@ -83,9 +82,9 @@ int main(int argc, char** argv)
     // alone (what the local high scores do per record, without moving).
     QElapsedTimer timer;
     timer.start();
-    QList<std::pair<QString, QByteArray>> contents[ModeCount];
-    for (int mode = 0; mode < ModeCount; ++mode) {
-        const QString folder = root + QLatin1Char('/') + GameEngine::GameModeTexts[mode];
+    QList<std::pair<QString, QByteArray>> contents[GameMode::Count];
+    for (int mode = 0; mode < GameMode::Count; ++mode) {
+        const QString folder = GameMode::all()[mode].folder(root);
         for (const QString& name : RecordFiles(folder)) {
             QFile file(folder + QLatin1Char('/') + name);
             if (file.open(QIODevice::ReadOnly))
@@ -95,9 +94,9 @@ int main(int argc, char** argv)
     const qint64 plainNs = timer.nsecsElapsed();
     timer.restart();
     int accepted = 0;
-    for (int mode = 0; mode < ModeCount; ++mode) {
+    for (int mode = 0; mode < GameMode::Count; ++mode) {
         for (const auto& [name, bytes] : contents[mode])
-            accepted += CheckRecord(bytes, name, GameEngine::GameModeTexts[mode]).accepted();
+            accepted += CheckRecord(bytes, name, GameMode::all()[mode]).accepted();
     }
     const qint64 checkNs = timer.nsecsElapsed();
     contents[0].clear(), contents[1].clear(), contents[2].clear();
@@ -113,7 +112,7 @@ int main(int argc, char** argv)
         const auto buttons = report.buttons(Games::All);
         const QList<NameFigures> weakest = report.weakestNames(Games::All);
         int plotted = 0;
-        for (int mode = 0; mode < ModeCount; ++mode) {
+        for (int mode = 0; mode < GameMode::Count; ++mode) {
             for (const QString& difficulty : BassLayout::DifficultyTexts)
                 plotted += int(report.scores(mode, difficulty).games.size());
         }

@@ -63,7 +63,7 @@ public:
             const qint64 inDay = 8 * 3600 + (offset % 86400) * 14 / 24;
             QDateTime started = first.addSecs(dayStart + inDay);
             const int mode = pickMode();
-            const QString modeText = ModeTexts[mode];
+            const QString modeText = GameMode::all()[mode].text();
             while (used.contains(modeText + RecordFormat::fileName(started)))
                 started = started.addSecs(1);
             used.insert(modeText + RecordFormat::fileName(started));
@@ -72,7 +72,7 @@ public:
             const bool stopped = uniform() < 0.03;
             const int phrase = int(m_random() % 11);
             RecordWriter writer;
-            if (!writer.open(dataRoot, {QStringLiteral("Mara"), modeText,
+            if (!writer.open(dataRoot, {QStringLiteral("Mara"), GameMode::all()[mode],
                                         BassLayout::DifficultyTexts[difficulty]},
                              phrase, started, started))
                 return summary;
@@ -95,8 +95,6 @@ public:
         return summary;
     }
 
-    inline static const QString ModeTexts[3] = {QStringLiteral("Training"), QStringLiteral("Knockout"),
-                                                QStringLiteral("Reverse Training")};
 
 private:
     struct Game

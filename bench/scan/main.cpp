@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString Mode = QStringLiteral("Training");
+constexpr GameMode Mode = GameMode::Training;
 
 QString addScore(const QDateTime& when, int points)
 {
@@ -73,7 +73,7 @@ bool writeRecord(const QString& root, const QDateTime& started, int phrase, int 
         file.seek(0);
         file.write(bytes);
     } else if (kind == 2) {
-        const QString copied = root + QLatin1Char('/') + Mode + QLatin1Char('/')
+        const QString copied = Mode.folder(root) + QLatin1Char('/')
             + RecordFormat::fileName(started.addSecs(1));
         return QFile::rename(path, copied);
     }
@@ -121,7 +121,7 @@ int main(int argc, char** argv)
     }
     const qint64 buildNs = timer.nsecsElapsed();
 
-    const QString folder = root.path() + QLatin1Char('/') + Mode;
+    const QString folder = Mode.folder(root.path());
     timer.restart();
     qint64 bytes = 0;
     const QStringList files = RecordFiles(folder);

@@ -3,6 +3,7 @@
 // uploads per transaction as the server does under load, and prints the
 // CPU time and wall time per upload. Asserts nothing.
 
+#include "records/game_mode.h"
 #include "score_store.h"
 
 #include <QCommandLineParser>
@@ -33,12 +34,10 @@ double wallMs()
 
 ScoreStore::NewScore makeScore(qint64 index)
 {
-    static const QStringList modes{QStringLiteral("Training"), QStringLiteral("Knockout"),
-                                   QStringLiteral("Reverse Training")};
     ScoreStore::NewScore score;
     // Keys as the server makes them: hex SHA-256, so in no order at all.
     score.contentKey = QCryptographicHash::hash(QByteArray::number(index), QCryptographicHash::Sha256).toHex();
-    score.gameMode = modes[int(index % 3)];
+    score.gameMode = GameMode::texts()[int(index % GameMode::Count)];
     score.entry.fileName = QStringLiteral("01012009000000.ats");
     score.entry.playerName = QStringLiteral("Player %1").arg(index % 700);
     score.entry.date = QStringLiteral("01-01-2009 10:%1:%2").arg(index % 60, 2, 10, QLatin1Char('0')).arg(index / 60 % 60, 2, 10, QLatin1Char('0'));

@@ -80,7 +80,7 @@ int main(int argc, char* argv[])
     int missed = 0;
     for (int n = 0; n < clicks; ++n) {
         const int index = (n * 7) % 120; // every button, in a scattered order
-        engine.Timer1_Timer();
+        engine.releasePressedButtons();
         sounder.release();
         for (int k = 0; k < 44100 * 3 / BlockFrames; ++k) { // let the release die away
             synth.render(left.data(), right.data(), BlockFrames);
@@ -89,7 +89,7 @@ int main(int argc, char* argv[])
         }
 
         timer.start();
-        engine.Button_Click(index);
+        engine.clickButton(index);
         int frames = 0;
         int first = -1;
         qint64 done = 0;

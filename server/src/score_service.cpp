@@ -121,7 +121,7 @@ std::optional<QList<StoredScore>> ScoreService::readMode(const QString& gameMode
 void ScoreService::publishTables()
 {
     auto published = std::make_shared<PublishedTables>();
-    for (const QString& mode : GameModes::all())
+    for (const QString& mode : GameMode::texts())
         published->tables.append(m_tables.value(mode));
     published->homePage = std::make_shared<const std::string>(HomePage(published->tables));
     m_publish(std::move(published));
@@ -131,7 +131,7 @@ bool ScoreService::openStore(QString* error)
 {
     if (!m_store->open(error))
         return false;
-    for (const QString& mode : GameModes::all()) {
+    for (const QString& mode : GameMode::texts()) {
         std::optional<QList<StoredScore>> scores = readMode(mode, error);
         if (!scores)
             return false;
@@ -323,7 +323,7 @@ void ScoreService::refreshFromStore()
         return;
     }
     StoredBatch batch;
-    for (const QString& mode : GameModes::all()) {
+    for (const QString& mode : GameMode::texts()) {
         if (states->value(mode) == m_known.value(mode))
             continue;
         std::optional<QList<StoredScore>> scores = readMode(mode, &error);

@@ -31,7 +31,7 @@
 // What the HTTP side serves: one table per game mode and the home page.
 struct PublishedTables
 {
-    QList<std::shared_ptr<const TableSnapshot>> tables;  // in GameModes::all() order
+    QList<std::shared_ptr<const TableSnapshot>> tables;  // in GameMode::texts() order
     std::shared_ptr<const std::string> homePage;
 
     // The table of `gameMode`, or nothing for an unknown mode.

@@ -3,7 +3,7 @@
 // The online tables: every stored score of a game mode ranked best first,
 // with the replies of the table routes built once per change.
 
-#include "scores_local/record_reader.h"
+#include "records/record_reader.h"
 
 #include <QHash>
 #include <QList>

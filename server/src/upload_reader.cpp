@@ -1,5 +1,6 @@
 #include "upload_reader.h"
 
+#include "records/line_scrambler.h"
 #include "records/pass_phrases.h"
 #include "records/record_format.h"
 
@@ -12,22 +13,6 @@
 
 #include <cstring>
 #include <optional>
-
-namespace GameModes {
-
-const QStringList& all()
-{
-    static const QStringList modes{QStringLiteral("Training"), QStringLiteral("Knockout"),
-                                   QStringLiteral("Reverse Training")};
-    return modes;
-}
-
-bool isKnown(const QString& mode)
-{
-    return all().contains(mode);
-}
-
-} // namespace GameModes
 
 namespace UploadReason {
 
@@ -183,7 +168,7 @@ UploadedRecord ReadUploadedRecord(QByteArrayView content, const QByteArray& cont
         lines.isEmpty() ? QStringLiteral("0") : GetPassPhrase(QString::fromUtf8(lines[0]));
     if (lines.size() < 2 || passPhrase == QLatin1String("0")) {
         // The local reader words these cases: no line 2, or an unknown key-id.
-        const RecordVerdict verdict = CheckRecord(bytes, QString(), QString());
+        const RecordVerdict verdict = CheckRecord(bytes, QString(), GameMode::Training);
         return reject(verdict.reason);
     }
     const std::optional<QString> storedName = DecodeRecordLine(lines[1], passPhrase);
@@ -206,12 +191,14 @@ UploadedRecord ReadUploadedRecord(QByteArrayView content, const QByteArray& cont
         }
     }
 
-    const RecordVerdict verdict = CheckRecord(bytes, *storedName, mode.value_or(QString()));
+    // A record's other faults are worded first; its mode only decides the score.
+    const std::optional<GameMode> known = mode ? GameMode::fromText(*mode) : std::nullopt;
+    const RecordVerdict verdict = CheckRecord(bytes, *storedName, known.value_or(GameMode::Training));
     if (verdict.outcome == RecordVerdict::Outcome::Corrupted)
         return reject(verdict.reason);
     if (!mode)
         return reject(QLatin1String(UploadReason::GameModeMissing));
-    if (!GameModes::isKnown(*mode))
+    if (!known)
         return reject(UploadReason::unknownGameMode(*mode));
 
     record.gameMode = *mode;

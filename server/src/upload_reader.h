@@ -4,7 +4,7 @@
 // by CR LF, "NEXTFILE", CR LF. Each record is checked by the same reader as
 // the local high-score scan.
 
-#include "scores_local/record_reader.h"
+#include "records/record_reader.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -13,12 +13,6 @@
 #include <QStringList>
 
 #include <optional>
-
-namespace GameModes {
-// The three game modes, in the order of the game's lists.
-const QStringList& all();
-bool isKnown(const QString& mode);
-}
 
 struct UploadedRecord
 {

@@ -470,7 +470,7 @@ void runLoadClient(int index, quint16 port, const QDeadlineTimer& until,
                    const QHash<QString, const RecordFactory*>& factories, LoadClient* client)
 {
     QRandomGenerator random(quint32(1000 + index));
-    const QStringList modes = GameModes::all();
+    const QStringList modes = GameMode::texts();
     const QString player = QStringLiteral("Load %1").arg(index, 2, 10, QLatin1Char('0'));
     QHash<QString, QByteArray> playerLines;
     for (const QString& mode : modes)
@@ -596,7 +596,7 @@ void TestServerAbuse::manyClientsLoseNothing()
     qint64 found = 0;
     for (int i = 0; i < Clients; ++i) {
         const QString player = QStringLiteral("Load %1").arg(i, 2, 10, QLatin1Char('0'));
-        for (const QString& mode : GameModes::all()) {
+        for (const QString& mode : GameMode::texts()) {
             const Reply reply = get(port, ownPath(player, mode));
             QCOMPARE(reply.status, 200);
             const QStringList dates = datesOf(reply.body);
@@ -606,7 +606,7 @@ void TestServerAbuse::manyClientsLoseNothing()
         }
     }
     qint64 listed = 0;
-    for (const QString& mode : GameModes::all())
+    for (const QString& mode : GameMode::texts())
         listed += get(port, tablePath(mode)).body.count('\n') - 1;
 
     qInfo("load: %d clients for %.1f s: %lld requests (%.0f/s), %lld errors, %lld uploads acknowledged "
@@ -767,7 +767,8 @@ void TestServerAbuse::malformedRequestsGetClearErrors_data()
                                        << QByteArray("Rejected: 2<br>");
     QTest::newRow("record of a made-up mode")
         << post(Upload::formBody(Upload::text({Upload::scrambled(
-                    Upload::header(QStringLiteral("07032009140509.ats"), QStringLiteral("Marathon"))
+                    Upload::header(QStringLiteral("07032009140509.ats"), QStringLiteral("Anna"),
+                                   QStringLiteral("07-03-2009 14:05:09"), QStringLiteral("Marathon"))
                     << Upload::addScore(QStringLiteral("07-03-2009 14:05:10"), 5))})),
                 form)
         << false << 200 << QByteArray("Record 1: Unknown game mode: Marathon");

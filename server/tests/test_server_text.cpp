@@ -339,7 +339,8 @@ void TestServerText::uploadedRecord_data()
                                          Upload::addScore(QStringLiteral("07-03-2009 14:05:10"), 5)})
         << rejected << "Game mode missing" << "" << 0 << "";
     QTest::newRow("unknown game mode")
-        << Upload::scrambled(Upload::header(name, QStringLiteral("Marathon"))
+        << Upload::scrambled(Upload::header(name, QStringLiteral("Anna"), QStringLiteral("07-03-2009 14:05:09"),
+                                            QStringLiteral("Marathon"))
                              + QStringList{Upload::addScore(QStringLiteral("07-03-2009 14:05:10"), 5)})
         << rejected << "Unknown game mode: Marathon" << "" << 0 << "";
     QByteArray flipped = Upload::record(QStringLiteral("Training"), start, QStringLiteral("Anna"), {5});

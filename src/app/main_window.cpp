@@ -140,7 +140,7 @@ void MainWindow::buildControls()
     });
 
     m_gameMode = place(new QComboBox(this), "GameMode", 720, 4005, 2715, 315);
-    for (const QString& text : GameEngine::GameModeTexts)
+    for (const QString& text : GameMode::texts())
         m_gameMode->addItem(text);
     m_difficulty = place(new QComboBox(this), "CmbDifficulty", 720, 4680, 2715, 315);
     for (const QString& text : DifficultyTexts)
@@ -179,13 +179,13 @@ void MainWindow::buildControls()
 
     m_hint = place(new QPushButton(QStringLiteral("Hint"), this), "CMDHint", 450, 5490, 3255, 330);
 
-    connect(m_gameMode, &QComboBox::activated, &m_engine, &GameEngine::GameMode_Click);
-    connect(m_difficulty, &QComboBox::activated, &m_engine, &GameEngine::CmbDifficulty_Click);
+    connect(m_gameMode, &QComboBox::activated, &m_engine, &GameEngine::chooseGameMode);
+    connect(m_difficulty, &QComboBox::activated, &m_engine, &GameEngine::chooseDifficulty);
     connect(m_tooltips, &QCheckBox::clicked, &m_engine, &GameEngine::setTooltipsChecked);
     connect(m_sound, &QCheckBox::clicked, this, &MainWindow::Check_Sound_Click);
-    connect(m_start, &QPushButton::clicked, &m_engine, &GameEngine::Command1_Click);
-    connect(m_stop, &QPushButton::clicked, &m_engine, &GameEngine::Command2_Click);
-    connect(m_hint, &QPushButton::clicked, &m_engine, &GameEngine::CMDHint_Click);
+    connect(m_start, &QPushButton::clicked, &m_engine, &GameEngine::start);
+    connect(m_stop, &QPushButton::clicked, &m_engine, &GameEngine::stop);
+    connect(m_hint, &QPushButton::clicked, &m_engine, &GameEngine::showHint);
 
     m_tooltipBox = place(new QWidget(this), "TooltipBox", 540, 9810, 1545, 420);
     m_tooltipBox->setAutoFillBackground(true);
@@ -216,7 +216,7 @@ void MainWindow::buildGuessPanel()
         choice->setObjectName(QStringLiteral("MChoice_%1").arg(k));
         choice->setGeometry(twipsRect(Lefts[k / 4], Tops[k / 4][k % 4], 690, 285));
         choice->setFont(designFont("Arial", 8.25, true));
-        connect(choice, &QPushButton::clicked, &m_engine, [this, k] { m_engine.MChoice_Click(k); });
+        connect(choice, &QPushButton::clicked, &m_engine, [this, k] { m_engine.chooseAnswer(k); });
         m_choices[k] = choice;
     }
 }
@@ -268,7 +268,7 @@ void MainWindow::buildKeyboard()
     const QFont hintFont = designFont("Arial", 8.25, true);
     for (int i = 0; i < ButtonCount; ++i) {
         auto* button = new KeyboardButton(i, m_faces, this);
-        connect(button, &KeyboardButton::clicked, &m_engine, &GameEngine::Button_Click);
+        connect(button, &KeyboardButton::clicked, &m_engine, &GameEngine::clickButton);
         connect(button, &KeyboardButton::pointerMoved, this, &MainWindow::Button_MouseMove);
         m_buttons[i] = button;
     }
@@ -341,7 +341,7 @@ void MainWindow::refresh()
     {
         const QSignalBlocker blockMode(m_gameMode);
         const QSignalBlocker blockDifficulty(m_difficulty);
-        m_gameMode->setCurrentIndex(e.gameMode());
+        m_gameMode->setCurrentIndex(e.gameMode().index());
         m_difficulty->setCurrentIndex(e.difficulty());
     }
     m_gameMode->setEnabled(e.choiceListsEnabled());

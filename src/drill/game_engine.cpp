@@ -7,9 +7,6 @@
 
 using namespace BassLayout;
 
-const std::array<QString, 3> GameEngine::GameModeTexts = {
-    QStringLiteral("Training"), QStringLiteral("Knockout"), QStringLiteral("Reverse Training")};
-
 GameEngine::GameEngine(AnswerClock& answerClock, RandomSource& random, WallClock& wallClock,
                        QObject* parent)
     : QObject(parent), m_answerClock(answerClock), m_random(random), m_wallClock(wallClock)
@@ -19,10 +16,10 @@ GameEngine::GameEngine(AnswerClock& answerClock, RandomSource& random, WallClock
     m_release.setInterval(500);
     m_hintTimer.setInterval(1000);
     m_flashTimer.setInterval(250);
-    connect(&m_play, &QTimer::timeout, this, &GameEngine::Play_Timer);
-    connect(&m_release, &QTimer::timeout, this, &GameEngine::Timer1_Timer);
-    connect(&m_hintTimer, &QTimer::timeout, this, &GameEngine::HintTimer_Timer);
-    connect(&m_flashTimer, &QTimer::timeout, this, &GameEngine::FlashTimer_Timer);
+    connect(&m_play, &QTimer::timeout, this, &GameEngine::clockTick);
+    connect(&m_release, &QTimer::timeout, this, &GameEngine::releasePressedButtons);
+    connect(&m_hintTimer, &QTimer::timeout, this, &GameEngine::hintTick);
+    connect(&m_flashTimer, &QTimer::timeout, this, &GameEngine::flashTick);
 
     for (int i = 0; i < ButtonCount; ++i) {
         m_faces[i] = restingFace(i, true);
@@ -38,17 +35,17 @@ void GameEngine::initialise()
 {
     InitKeyIds();
     InitButtons();
-    CmbDifficulty_Click(0);
-    GameMode_Click(0);
+    chooseDifficulty(0);
+    chooseGameMode(0);
 }
 
-void GameEngine::GameMode_Click(int position)
+void GameEngine::chooseGameMode(int position)
 {
-    m_gameMode = qBound(0, position, 2);
+    m_gameMode = GameMode::fromIndex(qBound(0, position, GameMode::Count - 1)).value();
     Q_EMIT changed();
 }
 
-void GameEngine::CmbDifficulty_Click(int position)
+void GameEngine::chooseDifficulty(int position)
 {
     m_difficulty = qBound(0, position, DifficultyCount - 1);
     for (int i = 0; i < ButtonCount; ++i) {
@@ -75,7 +72,7 @@ void GameEngine::addNotice(const QString& notice)
     Q_EMIT changed();
 }
 
-void GameEngine::Command1_Click()
+void GameEngine::start()
 {
     if (!m_startEnabled)
         return;
@@ -88,29 +85,29 @@ void GameEngine::Command1_Click()
     m_play.start();
     m_logText = QStringLiteral("PREPARE TO START!");
     openRecord();
-    switch (m_gameMode) {
-    case Training: Start_Training(); break;
-    case Knockout: Start_Knockout(); break;
-    case ReverseTraining: Start_ReverseTraining(); break;
+    switch (m_gameMode.id()) {
+    case GameMode::Training: Start_Training(); break;
+    case GameMode::Knockout: Start_Knockout(); break;
+    case GameMode::ReverseTraining: Start_ReverseTraining(); break;
     }
     Q_EMIT changed();
 }
 
-void GameEngine::Play_Timer()
+void GameEngine::clockTick()
 {
     if (!m_play.isActive() && m_startEnabled)
         return; // a queued tick after the game ended
     m_timeLeft -= m_play.interval();
     m_timeText = Points::secondsWithOneDecimal(m_timeLeft);
-    switch (m_gameMode) {
-    case Training: Timer_Training(); break;
-    case Knockout: Timer_Knockout(); break;
-    case ReverseTraining: Timer_ReverseTraining(); break;
+    switch (m_gameMode.id()) {
+    case GameMode::Training: Timer_Training(); break;
+    case GameMode::Knockout: Timer_Knockout(); break;
+    case GameMode::ReverseTraining: Timer_ReverseTraining(); break;
     }
     Q_EMIT changed();
 }
 
-void GameEngine::Command2_Click()
+void GameEngine::stop()
 {
     if (m_startEnabled)
         return;
@@ -134,7 +131,7 @@ void GameEngine::StopRound()
     Q_EMIT changed();
 }
 
-void GameEngine::Timer1_Timer()
+void GameEngine::releasePressedButtons()
 {
     for (int i = 0; i < ButtonCount; ++i) {
         if (m_enabled[i])
@@ -144,7 +141,7 @@ void GameEngine::Timer1_Timer()
     Q_EMIT changed();
 }
 
-void GameEngine::Button_Click(int index)
+void GameEngine::clickButton(int index)
 {
     if (index < 0 || index >= ButtonCount || !m_enabled[index] || m_hintTimer.isActive())
         return;
@@ -158,9 +155,9 @@ void GameEngine::Button_Click(int index)
     Q_EMIT pointerHomeRequested();
     if (m_startEnabled)
         m_askedName = name; // free play: a click tells the button's name
-    if (m_gameMode == Training)
+    if (m_gameMode == GameMode::Training)
         ButtonClick_Training(index);
-    else if (m_gameMode == Knockout)
+    else if (m_gameMode == GameMode::Knockout)
         ButtonClick_Knockout(index);
     Q_EMIT buttonSounded(index);
     Q_EMIT changed();
@@ -210,7 +207,7 @@ void GameEngine::setRoundCounter(int value, const QString& label)
 
 // --- Hints and flashing ---------------------------------------------------
 
-void GameEngine::CMDHint_Click()
+void GameEngine::showHint()
 {
     if (!m_hintEnabled)
         return;
@@ -223,7 +220,7 @@ void GameEngine::CMDHint_Click()
     Q_EMIT changed();
 }
 
-void GameEngine::HintTimer_Timer()
+void GameEngine::hintTick()
 {
     m_hintTimeLeft -= 1;
     m_hintCaption = QStringLiteral("Hint (%1)").arg(m_hintTimeLeft);
@@ -255,7 +252,7 @@ void GameEngine::showRestingFacesOfName(const QString& name, bool plainForSpecia
     }
 }
 
-void GameEngine::FlashTimer_Timer()
+void GameEngine::flashTick()
 {
     m_flashTimeLeft -= 250;
     if (m_flashTimeLeft <= 0) {
@@ -281,7 +278,7 @@ void GameEngine::openRecord()
 {
     const QDateTime started = m_wallClock.now();
     const int n = PassPhraseNumber(m_random.next());
-    const RecordWriter::Header header{m_playerName, GameModeTexts[m_gameMode],
+    const RecordWriter::Header header{m_playerName, m_gameMode,
                                       DifficultyTexts[m_difficulty]};
     if (m_record.open(m_dataRoot, header, n, started, m_wallClock.now()))
         m_lastRecordPath = m_record.filePath();

@@ -3,6 +3,7 @@
 #include "drill/seams.h"
 #include "keyboard/bass_layout.h"
 #include "keyboard/faces.h"
+#include "records/game_mode.h"
 #include "records/record_writer.h"
 
 #include <QObject>
@@ -21,7 +22,6 @@ class GameEngine : public QObject
 
 public:
     using Face = ::Face;
-    enum Mode { Training = 0, Knockout = 1, ReverseTraining = 2 };
     // The asked name is shown in the normal text colour, or green once answered.
     enum class ChordColour { Normal, Answered };
 
@@ -29,8 +29,6 @@ public:
     static constexpr int RoundMilliseconds = 10000;
     static constexpr int TrainingRounds = 25;
     static constexpr int HintSeconds = 5;
-
-    static const std::array<QString, 3> GameModeTexts;
 
     GameEngine(AnswerClock& answerClock, RandomSource& random, WallClock& wallClock,
                QObject* parent = nullptr);
@@ -45,28 +43,29 @@ public:
     // Start-up: key-ids, button tables, difficulty 0 and mode 0 applied.
     void initialise();
 
-    // Handlers, named after the control and event they answer.
-    void GameMode_Click(int position);
-    void CmbDifficulty_Click(int position);
-    void setTooltipsChecked(bool checked);
+    // What the player does, and the ticks of the timers; each line names the
+    // control or timer it answers.
+    void chooseGameMode(int position);    // GameMode list
+    void chooseDifficulty(int position);  // CmbDifficulty list
+    void setTooltipsChecked(bool checked);  // Check_Tooltips
     // A notice for the player, added in brackets to the message line.
     void addNotice(const QString& notice);
-    void Command1_Click();  // Start
-    void Command2_Click();  // Stop
-    void StopRound();
-    void Play_Timer();
-    void Timer1_Timer();    // puts pressed buttons back to rest
-    void Button_Click(int index);
-    void CMDHint_Click();
-    void HintTimer_Timer();
-    void FlashTimer_Timer();
-    void MChoice_Click(int index);
+    void start();                  // Command1, "Start"
+    void stop();                   // Command2, "Stop"
+    void StopRound();              // ends the game, whatever ended it
+    void clockTick();              // Play, every 100 ms
+    void releasePressedButtons();  // Timer1: pressed buttons back to rest
+    void clickButton(int index);   // Button(index)
+    void showHint();               // CMDHint
+    void hintTick();               // HintTimer, every second
+    void flashTick();              // FlashTimer, every 250 ms
+    void chooseAnswer(int index);  // MChoice(index), Reverse Training
 
     // What the window shows.
     Face face(int index) const { return m_faces[index]; }
     bool buttonEnabled(int index) const { return m_enabled[index]; }
     bool hintCaptionVisible(int index) const { return m_hintVisible[index]; }
-    int gameMode() const { return m_gameMode; }
+    GameMode gameMode() const { return m_gameMode; }
     int difficulty() const { return m_difficulty; }
     bool gameRunning() const { return !m_startEnabled; }
     bool startEnabled() const { return m_startEnabled; }
@@ -74,7 +73,7 @@ public:
     bool choiceListsEnabled() const { return m_startEnabled; }
     bool tooltipsChecked() const { return m_tooltipsChecked; }
     bool tooltipsEnabled() const { return m_startEnabled; }
-    bool guessPanelVisible() const { return m_gameMode == ReverseTraining; }
+    bool guessPanelVisible() const { return m_gameMode == GameMode::ReverseTraining; }
     QString AskedName() const { return m_askedName; }
     ChordColour chordColour() const { return m_chordColour; }
     QString timeText() const { return m_timeText; }
@@ -152,7 +151,7 @@ private:
     std::array<QString, ChoiceCount> m_choiceCaptions;
     std::array<bool, ChoiceCount> m_choiceEnabled{};
 
-    int m_gameMode = Training;
+    GameMode m_gameMode = GameMode::Training;
     int m_difficulty = 0;
     bool m_startEnabled = true;
     bool m_tooltipsChecked = false;

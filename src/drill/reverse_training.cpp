@@ -66,7 +66,7 @@ void GameEngine::Timer_ReverseTraining()
     }
 }
 
-void GameEngine::MChoice_Click(int index)
+void GameEngine::chooseAnswer(int index)
 {
     if (index < 0 || index >= ChoiceCount || !m_choiceEnabled[index])
         return;

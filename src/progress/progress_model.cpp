@@ -1,12 +1,13 @@
 #include "progress/progress_model.h"
 
-#include "drill/game_engine.h"
 #include "base/rounding.h"
+#include "drill/game_engine.h"
 #include "drill/points.h"
+#include "records/line_scrambler.h"
 #include "records/pass_phrases.h"
 #include "records/record_format.h"
 #include "scores_local/quarantine.h"
-#include "scores_local/record_reader.h"
+#include "records/record_reader.h"
 #include "scores_local/score_scan.h"
 
 #include <QFile>
@@ -210,9 +211,9 @@ ProgressReport::ProgressReport()
 
 bool ProgressReport::addRecord(const QByteArray& content, const QString& fileName, int mode)
 {
-    if (mode < 0 || mode >= ModeCount)
+    if (mode < 0 || mode >= GameMode::Count)
         return false;
-    const RecordVerdict verdict = CheckRecord(content, fileName, GameEngine::GameModeTexts[mode]);
+    const RecordVerdict verdict = CheckRecord(content, fileName, GameMode::all()[mode]);
     if (!verdict.accepted())
         return false;
 
@@ -270,11 +271,11 @@ bool ProgressReport::addRecord(const QByteArray& content, const QString& fileNam
         }
         const double points = roundHalfEven(*rawPoints);
         const bool missedRound = *index == 0 && points == 0;
-        if (missedRound && mode != GameEngine::Knockout) {
+        if (missedRound && mode != GameMode::Knockout) {
             ++tally.asked[nameId];
             continue;
         }
-        if (mode == GameEngine::ReverseTraining) {
+        if (mode == GameMode::ReverseTraining) {
             if (*index < 0 || *index >= GameEngine::ChoiceCount) {
                 ++m_ignoredEntries;
                 continue;
@@ -294,7 +295,7 @@ bool ProgressReport::addRecord(const QByteArray& content, const QString& fileNam
         ++tally.asked[nameId];
         ++tally.answered[nameId];
         ++tally.clicked[button];
-        if (mode == GameEngine::Training) {
+        if (mode == GameMode::Training) {
             if (const std::optional<AnswerTime> time = TrainingAnswerTime(button, points))
                 tally.buttonTimes[button].append(*time);
         }
@@ -321,7 +322,7 @@ NameFigures ProgressReport::nameFigures(int nameId, Games games) const
     figures.name = table.names[nameId];
     figures.buttons = table.buttons[nameId];
     QList<AnswerTime> times;
-    for (int mode = 0; mode < ModeCount; ++mode) {
+    for (int mode = 0; mode < GameMode::Count; ++mode) {
         if (!includes(games, mode))
             continue;
         const Tally& tally = m_tally[mode];
@@ -365,7 +366,7 @@ ButtonFigures ProgressReport::button(int index, Games games) const
     figures.index = index;
     figures.name = nameTable().names[nameId];
     QList<AnswerTime> times;
-    for (int mode = 0; mode < ModeCount; ++mode) {
+    for (int mode = 0; mode < GameMode::Count; ++mode) {
         if (!includes(games, mode))
             continue;
         const Tally& tally = m_tally[mode];
@@ -433,8 +434,8 @@ ScoreSeries ProgressReport::scores(int mode, const QString& difficulty) const
 ProgressReport ReadProgress(const QString& dataRoot)
 {
     ProgressReport report;
-    for (int mode = 0; mode < ModeCount; ++mode) {
-        const QString folder = GameModeFolder(dataRoot, GameEngine::GameModeTexts[mode]);
+    for (int mode = 0; mode < GameMode::Count; ++mode) {
+        const QString folder = GameMode::all()[mode].folder(dataRoot);
         for (const QString& fileName : RecordFiles(folder)) {
             report.addRecordFile();
             QFile file(folder + QLatin1Char('/') + fileName);

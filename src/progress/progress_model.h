@@ -32,6 +32,8 @@
 #include "keyboard/bass_layout.h"
 #include "progress/answer_times.h"
 
+#include "records/game_mode.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,7 +44,6 @@
 
 namespace Progress {
 
-inline constexpr int ModeCount = 3;  // Training, Knockout, Reverse Training
 
 // Which games a figure is taken over: all of them or those of one mode.
 enum class Games { All = -1, Training = 0, Knockout = 1, ReverseTraining = 2 };
@@ -81,7 +82,7 @@ struct ButtonFigures
 struct GameScore
 {
     QString fileName;
-    int mode = 0;          // 0 Training, 1 Knockout, 2 Reverse Training (its folder)
+    int mode = 0;          // GameMode index: 0 Training, 1 Knockout, 2 Reverse Training
     QString difficulty;    // the DIFFICULTY text, as written
     qint64 started = 0;    // wall-clock seconds since 01-01-1970 00:00:00
     int score = 0;         // as the local high scores count it
@@ -163,7 +164,7 @@ private:
     }
     NameFigures nameFigures(int nameId, Games games) const;
 
-    std::array<Tally, ModeCount> m_tally;
+    std::array<Tally, GameMode::Count> m_tally;
     QList<GameScore> m_games;
     int m_recordFiles = 0;
     int m_ignoredEntries = 0;

@@ -1,14 +1,15 @@
 #include "progress/progress_window.h"
 
-#include "drill/game_engine.h"
 #include "keyboard/bass_layout.h"
 #include "look/window_look.h"
 #include "progress/keyboard_heat_map.h"
+#include "records/game_mode.h"
 
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDateTimeAxis>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -97,7 +98,7 @@ void paintHeading(QPainter& p, const QPointF& at, const QString& text)
 
 QString unitOf(int mode)
 {
-    return mode == GameEngine::Knockout ? QStringLiteral("rounds") : QStringLiteral("points");
+    return mode == GameMode::Knockout ? QStringLiteral("rounds") : QStringLiteral("points");
 }
 
 } // namespace
@@ -224,7 +225,7 @@ ProgressWindow::ProgressWindow(QWidget* mainWindow, const QString& dataRoot)
 
     // Plot the mode and difficulty played most; Training, Hardest on a tie.
     int bestMode = 0, bestDifficulty = 0, bestCount = -1;
-    for (int mode = 0; mode < ModeCount; ++mode) {
+    for (int mode = 0; mode < GameMode::Count; ++mode) {
         for (int d = 0; d < BassLayout::DifficultyCount; ++d) {
             const int count = int(m_report.scores(mode, BassLayout::DifficultyTexts[d]).games.size());
             if (count > bestCount) {
@@ -257,8 +258,8 @@ void ProgressWindow::buildControls()
     m_gamesChoice->setObjectName(QStringLiteral("Games"));
     m_gamesChoice->setFont(pixelFont("Arial", 13, false));
     m_gamesChoice->addItem(QStringLiteral("All modes"), int(Games::All));
-    for (int mode = 0; mode < ModeCount; ++mode)
-        m_gamesChoice->addItem(GameEngine::GameModeTexts[mode], mode);
+    for (int mode = 0; mode < GameMode::Count; ++mode)
+        m_gamesChoice->addItem(GameMode::all()[mode].text(), mode);
     m_gamesChoice->setGeometry(gamesLabel->geometry().right() + 8, KeyboardPanel.top() + 9, 170, 26);
     connect(m_gamesChoice, &QComboBox::activated, this,
             [this](int position) { chooseGames(Games(m_gamesChoice->itemData(position).toInt())); });
@@ -308,7 +309,7 @@ void ProgressWindow::buildChart()
 {
     m_chartMode = new QComboBox(this);
     m_chartMode->setObjectName(QStringLiteral("ChartMode"));
-    for (const QString& text : GameEngine::GameModeTexts)
+    for (const QString& text : GameMode::texts())
         m_chartMode->addItem(text);
     m_chartDifficulty = new QComboBox(this);
     m_chartDifficulty->setObjectName(QStringLiteral("ChartDifficulty"));
@@ -452,7 +453,7 @@ void ProgressWindow::showFigures()
 
 void ProgressWindow::chooseChart(int mode, const QString& difficulty)
 {
-    if (mode < 0 || mode >= ModeCount)
+    if (mode < 0 || mode >= GameMode::Count)
         return;
     m_chartMode->setCurrentIndex(mode);
     const int d = m_chartDifficulty->findText(difficulty);
@@ -537,10 +538,10 @@ void ProgressWindow::showChart()
     m_scores->setVisible(!games.isEmpty());
 
     const QString unit = unitOf(mode);
-    const QString choice = GameEngine::GameModeTexts[mode] + QStringLiteral(", ") + chartDifficulty();
+    const QString choice = GameMode::all()[mode].text() + QStringLiteral(", ") + chartDifficulty();
     if (games.isEmpty()) {
         m_chartEmpty->setText(QStringLiteral("No finished %1 game at %2 yet.")
-                                  .arg(GameEngine::GameModeTexts[mode], chartDifficulty()));
+                                  .arg(GameMode::all()[mode].text(), chartDifficulty()));
         m_chartEmpty->show();
         m_chartCaption->setText(m_report.games().isEmpty()
                                     ? QString()

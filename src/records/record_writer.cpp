@@ -99,7 +99,7 @@ bool RecordWriter::open(const QString& dataRoot, const Header& header, int passP
     m_passPhrase.clear();
 
     const QString name = RecordFormat::fileName(started);
-    const QString folder = QDir(dataRoot).filePath(header.gameMode);
+    const QString folder = header.gameMode.folder(dataRoot);
     const QString path = QDir(folder).filePath(name);
     m_file.setFileName(path);
 
@@ -129,7 +129,7 @@ bool RecordWriter::open(const QString& dataRoot, const Header& header, int passP
         ScrambleLine(name, m_passPhrase),
         ScrambleLine(RecordFormat::userNameLine(header.playerName), m_passPhrase),
         ScrambleLine(RecordFormat::timestampLine(now), m_passPhrase),
-        ScrambleLine(RecordFormat::gameModeLine(header.gameMode), m_passPhrase),
+        ScrambleLine(RecordFormat::gameModeLine(header.gameMode.text()), m_passPhrase),
         ScrambleLine(RecordFormat::difficultyLine(header.difficulty), m_passPhrase),
     };
     QByteArray headerBytes;

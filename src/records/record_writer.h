@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/game_mode.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QString>
@@ -11,7 +13,7 @@ class RecordWriter
 public:
     struct Header {
         QString playerName;
-        QString gameMode;    // "Training", "Knockout", "Reverse Training": also the folder name
+        GameMode gameMode;   // its text names the folder and the GAMEMODE entry
         QString difficulty;  // "Hardest (120)" ...
     };
 

@@ -68,11 +68,6 @@ QString moveInto(const QString& modeFolder, const QString& fileName, const QStri
 
 } // namespace
 
-QString GameModeFolder(const QString& dataRoot, const QString& gameMode)
-{
-    return dataRoot + QLatin1Char('/') + gameMode;
-}
-
 QString QuarantineListLine(const QDateTime& now, const QString& fileName, const QString& reason)
 {
     const QLocale locale = QLocale::system();
@@ -87,9 +82,9 @@ QString QuarantineListLine(const QDateTime& now, const QString& fileName, const 
 }
 
 bool QuarantineCorrupted(const QString& dataRoot, const QString& fileName,
-                         const QString& gameMode, const QString& reason, const QDateTime& now)
+                         GameMode gameMode, const QString& reason, const QDateTime& now)
 {
-    const QString folder = moveInto(GameModeFolder(dataRoot, gameMode), fileName,
+    const QString folder = moveInto(gameMode.folder(dataRoot), fileName,
                                     QLatin1String(CorruptedFolder));
     if (folder.isEmpty())
         return false;
@@ -101,8 +96,8 @@ bool QuarantineCorrupted(const QString& dataRoot, const QString& fileName,
     return true;
 }
 
-bool QuarantineNoScore(const QString& dataRoot, const QString& fileName, const QString& gameMode)
+bool QuarantineNoScore(const QString& dataRoot, const QString& fileName, GameMode gameMode)
 {
-    return !moveInto(GameModeFolder(dataRoot, gameMode), fileName, QLatin1String(NoScoreFolder))
+    return !moveInto(gameMode.folder(dataRoot), fileName, QLatin1String(NoScoreFolder))
                 .isEmpty();
 }

@@ -4,15 +4,14 @@
 // anything: "Corrupted" (with a line per record in "Filelist.txt") for records
 // that fail a check, "NoScore" for sound records without a score.
 
+#include "records/game_mode.h"
+
 #include <QDateTime>
 #include <QString>
 
 inline constexpr char CorruptedFolder[] = "Corrupted";
 inline constexpr char NoScoreFolder[] = "NoScore";
 inline constexpr char QuarantineListFile[] = "Filelist.txt";
-
-// The game-mode folder: dataRoot + "/" + gameMode.
-QString GameModeFolder(const QString& dataRoot, const QString& gameMode);
 
 // One line of Filelist.txt without its CR LF: regional short date, regional
 // time (with seconds, without zone), file name and reason, joined by " --- ".
@@ -25,8 +24,8 @@ QString QuarantineListLine(const QDateTime& now, const QString& fileName, const 
 // Returns whether the record was moved; a move that succeeded stays done even
 // when the list line cannot be written.
 bool QuarantineCorrupted(const QString& dataRoot, const QString& fileName,
-                         const QString& gameMode, const QString& reason,
+                         GameMode gameMode, const QString& reason,
                          const QDateTime& now = QDateTime::currentDateTime());
 
 // The same move into dataRoot/gameMode/NoScore, without a list line.
-bool QuarantineNoScore(const QString& dataRoot, const QString& fileName, const QString& gameMode);
+bool QuarantineNoScore(const QString& dataRoot, const QString& fileName, GameMode gameMode);

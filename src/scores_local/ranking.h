@@ -4,7 +4,7 @@
 // Topscores table: ten visible rows plus one look-ahead row, scrolled one
 // rank at a time through the table order.
 
-#include "scores_local/record_reader.h"
+#include "records/record_reader.h"
 
 #include <QList>
 #include <QString>

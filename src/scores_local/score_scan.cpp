@@ -14,10 +14,10 @@ QStringList RecordFiles(const QString& folder)
     return files;
 }
 
-ScanResult ScanGameMode(const QString& dataRoot, const QString& gameMode)
+ScanResult ScanGameMode(const QString& dataRoot, GameMode gameMode)
 {
     ScanResult result;
-    result.folder = GameModeFolder(dataRoot, gameMode);
+    result.folder = gameMode.folder(dataRoot);
     if (!QDir(result.folder).exists()) {
         result.folderCreated = QDir().mkpath(result.folder);
         return result;

@@ -6,7 +6,7 @@
 // (files moved, list lines, collected records) is the same as reading the
 // folder again from the start after every record moved away.
 
-#include "scores_local/record_reader.h"
+#include "records/record_reader.h"
 
 #include <QList>
 #include <QString>
@@ -38,4 +38,4 @@ struct ScanResult
 QStringList RecordFiles(const QString& folder);
 
 // Scans dataRoot/gameMode; a missing folder is created and scans as empty.
-ScanResult ScanGameMode(const QString& dataRoot, const QString& gameMode);
+ScanResult ScanGameMode(const QString& dataRoot, GameMode gameMode);

@@ -1,8 +1,8 @@
 #include "scores_local/topscores_window.h"
 
-#include "drill/game_engine.h"
 #include "keyboard/bass_layout.h"
 #include "look/window_look.h"
+#include "records/game_mode.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -88,7 +88,7 @@ void TopscoresWindow::buildControls()
     setTextColour(label6, TextColour);
 
     m_gameMode = place(new QComboBox(this), QStringLiteral("GameMode"), 45, 225, 2670, 315);
-    for (const QString& text : GameEngine::GameModeTexts)
+    for (const QString& text : GameMode::texts())
         m_gameMode->addItem(text);
     connect(m_gameMode, &QComboBox::activated, this, &TopscoresWindow::GameMode_Click);
 
@@ -127,11 +127,11 @@ void TopscoresWindow::buildControls()
 
 void TopscoresWindow::GameMode_Click(int position)
 {
-    if (position < 0 || position >= int(GameEngine::GameModeTexts.size()))
+    if (position < 0 || position >= GameMode::Count)
         return;
     if (m_gameMode->currentIndex() != position)
         m_gameMode->setCurrentIndex(position);
-    m_scan = ScanGameMode(m_dataRoot, GameEngine::GameModeTexts[position]);
+    m_scan = ScanGameMode(m_dataRoot, GameMode::all()[position]);
     m_totalEntries->setText(TotalEntriesText(m_scan.totalEntries()));
     m_table.setEntries(m_scan.entries);
     showRows();

@@ -1,7 +1,7 @@
 #include "scores_online/online_scores_window.h"
 
-#include "drill/game_engine.h"
 #include "look/window_look.h"
+#include "records/game_mode.h"
 #include "scores_online/message_boxes.h"
 #include "scores_online/server_urls.h"
 #include "scores_online/upload_browser.h"
@@ -137,7 +137,7 @@ void OnlineScoresWindow::buildControls()
     caption(QStringLiteral("Label7"), QStringLiteral("Your scores:"), 188, 196);
 
     m_gameMode = place(new QComboBox(this), QStringLiteral("GameMode"), 8, 24, 170, 26);
-    for (const QString& text : GameEngine::GameModeTexts)
+    for (const QString& text : GameMode::texts())
         m_gameMode->addItem(text);
     connect(m_gameMode, &QComboBox::activated, this, &OnlineScoresWindow::GameMode_Click);
 
@@ -428,12 +428,12 @@ void OnlineScoresWindow::uploadPageLoadEnded()
 void OnlineScoresWindow::uploadPageReady()
 {
     m_upload->setText(QStringLiteral("Loading Files..."));
-    const QString mode = gameModeText();
+    const GameMode mode = GameMode::all()[m_gameMode->currentIndex()];
     const UploadText upload = BuildUploadText(m_dataRoot, mode);
     if (upload.files.isEmpty()) {
         // The browser stays on the upload page.
         if (tell(NoHighscoresTitle,
-                 QStringLiteral("You don't have any highscores for ") + mode + QLatin1Char('.'),
+                 QStringLiteral("You don't have any highscores for ") + mode.text() + QLatin1Char('.'),
                  QMessageBox::NoIcon))
             finishUpload(UploadExit::NoRecords, false);
         return;

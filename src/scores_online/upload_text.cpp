@@ -6,10 +6,10 @@
 #include <QDir>
 #include <QFile>
 
-UploadText BuildUploadText(const QString& dataRoot, const QString& gameMode)
+UploadText BuildUploadText(const QString& dataRoot, GameMode gameMode)
 {
     UploadText upload;
-    upload.folder = GameModeFolder(dataRoot, gameMode);
+    upload.folder = gameMode.folder(dataRoot);
     if (!QDir(upload.folder).exists()) {
         upload.folderCreated = QDir().mkpath(upload.folder);
         return upload;

@@ -4,6 +4,8 @@
 // and unchanged, each followed by CR LF "NEXTFILE" CR LF, in ascending order
 // of file name.
 
+#include "records/game_mode.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +24,7 @@ struct UploadText
 
 // Reads the records of dataRoot/gameMode. A missing folder is created and
 // has no records. File bytes are taken as UTF-8.
-UploadText BuildUploadText(const QString& dataRoot, const QString& gameMode);
+UploadText BuildUploadText(const QString& dataRoot, GameMode gameMode);
 
 // The player's part of the completion page: its body HTML with every "<BR>"
 // and then every "<br>" turned into CR LF, up to the first "ENDOFSTATS" (all

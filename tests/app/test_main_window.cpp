@@ -5,7 +5,7 @@
 #include "drill/game_engine.h"
 #include "keyboard/keyboard_button.h"
 #include "support/scripted_seams.h"
-#include "scores_local/record_fixtures.h"
+#include "support/record_fixtures.h"
 #include "scores_local/score_scan.h"
 
 #include <QApplication>
@@ -151,7 +151,7 @@ private Q_SLOTS:
         auto* mode = child<QComboBox>("GameMode");
         mode->setCurrentIndex(2);
         Q_EMIT mode->activated(2);
-        QCOMPARE(m_engine->gameMode(), 2);
+        QCOMPARE(m_engine->gameMode(), GameMode::ReverseTraining);
         QVERIFY(!child<QWidget>("PicGuess")->isHidden());
 
         auto* difficulty = child<QComboBox>("CmbDifficulty");
@@ -168,7 +168,7 @@ private Q_SLOTS:
         QVERIFY(!child<QCheckBox>("Check_Tooltips")->isEnabled());
         QVERIFY(!child<QLineEdit>("TXTUserName")->isEnabled());
         QCOMPARE(text("LBLLog"), QStringLiteral("PREPARE TO START!"));
-        m_engine->Play_Timer();
+        m_engine->clockTick();
         QCOMPARE(text("LBLTime"), QStringLiteral("9.9"));
 
         QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton);
@@ -187,7 +187,7 @@ private Q_SLOTS:
         QCOMPARE(child<KeyboardButton>("Button_5")->face(), Face::Pressed);
         QCOMPARE(child<KeyboardButton>("Button_17")->face(), Face::Pressed);
         QCOMPARE(text("LblChord"), QStringLiteral("C"));
-        m_engine->Timer1_Timer();
+        m_engine->releasePressedButtons();
         QCOMPARE(child<KeyboardButton>("Button_29")->face(), Face::RedButtonUnPressed);
         QCOMPARE(child<KeyboardButton>("Button_5")->face(), Face::UnPressed);
     }
@@ -251,7 +251,7 @@ private Q_SLOTS:
             chart->close();
         QTRY_VERIFY(m_window->isEnabled());
         QCOMPARE(opened, (QList<int>{2}));
-        m_engine->Command1_Click();
+        m_engine->start();
         QTest::mouseClick(child<QLabel>("LBLMenu_0"), Qt::LeftButton);
         QCOMPARE(opened.size(), 1);
         QVERIFY(m_window->isEnabled());
@@ -288,12 +288,12 @@ private Q_SLOTS:
     {
         using namespace Fixture;
         const QString root = m_dataRoot->path();
-        writeGame(root, QStringLiteral("Training"), QStringLiteral("07-03-2026 14:05:09"),
+        writeGame(root, GameMode::Training, QStringLiteral("07-03-2026 14:05:09"),
                   QStringLiteral("Ada"), answers(QStringLiteral("07-03-2026 14:05:09"), {8500, 9000})
                                              << RecordFormat::totalScoreLine(17500));
-        writeGame(root, QStringLiteral("Training"), QStringLiteral("08-03-2026 10:00:00"),
+        writeGame(root, GameMode::Training, QStringLiteral("08-03-2026 10:00:00"),
                   QStringLiteral("Bo"), answers(QStringLiteral("08-03-2026 10:00:00"), {7000}));
-        const QString headerOnly = writeGame(root, QStringLiteral("Training"),
+        const QString headerOnly = writeGame(root, GameMode::Training,
                                              QStringLiteral("09-03-2026 10:00:00"), QStringLiteral("Cy"), {});
         const QString training = QDir(root).filePath(QStringLiteral("Training"));
         writeFile(QDir(training).filePath(QStringLiteral("10032026100000.ats")), "not a record\r\n");

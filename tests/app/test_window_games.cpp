@@ -30,7 +30,7 @@ class TestWindowGames : public QObject
 
     void start(int mode)
     {
-        m_engine->GameMode_Click(mode);
+        m_engine->chooseGameMode(mode);
         QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(text("LBLLog"), QStringLiteral("START!"), 12000);
     }
@@ -79,7 +79,7 @@ private Q_SLOTS:
 
     void trainingGameIsRecorded()
     {
-        start(GameEngine::Training);
+        start(GameMode::Training);
         for (int round = 1; round <= 25; ++round) {
             QCOMPARE(text("LBLRemainingRounds"), QStringLiteral("Remaining rounds: %1").arg(26 - round));
             clickKeyboard(text("LblChord"));
@@ -100,7 +100,7 @@ private Q_SLOTS:
 
     void knockoutStoppedHasEntriesAndNoTotal()
     {
-        start(GameEngine::Knockout);
+        start(GameMode::Knockout);
         for (int k = 0; k < 5; ++k)
             clickKeyboard(text("LblChord"));
         QCOMPARE(text("LBLRemainingRounds"), QStringLiteral("Rounds Played: 5"));
@@ -113,7 +113,7 @@ private Q_SLOTS:
 
     void knockoutLeftAloneTotalsZero()
     {
-        start(GameEngine::Knockout);
+        start(GameMode::Knockout);
         QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>("Command1")->isEnabled(), 12000);
         QCOMPARE(text("LBLLog"), QStringLiteral("Game Over, you played 0 rounds."));
         const QStringList lines = record();
@@ -124,7 +124,7 @@ private Q_SLOTS:
 
     void reverseTrainingGameIsRecorded()
     {
-        start(GameEngine::ReverseTraining);
+        start(GameMode::ReverseTraining);
         for (int round = 1; round <= 25; ++round) {
             const QString asked = text("LblChord");
             QPushButton* right = nullptr;

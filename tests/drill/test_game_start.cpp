@@ -21,7 +21,7 @@ class TestGameStart : public QObject
     void ticks(int n)
     {
         for (int i = 0; i < n; ++i)
-            e().Play_Timer();
+            e().clockTick();
     }
 
 private Q_SLOTS:
@@ -37,7 +37,7 @@ private Q_SLOTS:
     void startUpState()
     {
         QCOMPARE(e().difficulty(), 0);
-        QCOMPARE(e().gameMode(), int(GameEngine::Training));
+        QCOMPARE(e().gameMode(), GameMode::Training);
         for (int i = 0; i < ButtonCount; ++i) {
             QVERIFY(e().buttonEnabled(i));
             QCOMPARE(e().face(i), restingFace(i, true));
@@ -69,7 +69,7 @@ private Q_SLOTS:
     {
         QFETCH(int, difficulty);
         QFETCH(int, inPlay);
-        e().CmbDifficulty_Click(difficulty);
+        e().chooseDifficulty(difficulty);
         int enabled = 0;
         for (int i = 0; i < ButtonCount; ++i) {
             enabled += e().buttonEnabled(i) ? 1 : 0;
@@ -80,11 +80,11 @@ private Q_SLOTS:
         // Grey buttons ignore clicks: no press, no name shown.
         const int outer = 0;
         QVERIFY(!e().buttonEnabled(outer));
-        e().Button_Click(outer);
+        e().clickButton(outer);
         QCOMPARE(e().face(outer), Face::GrayButton);
         QCOMPARE(e().AskedName(), QStringLiteral("-"));
 
-        e().CmbDifficulty_Click(0);
+        e().chooseDifficulty(0);
         for (int i = 0; i < ButtonCount; ++i) {
             QVERIFY(e().buttonEnabled(i));
             QCOMPARE(e().face(i), restingFace(i, true));
@@ -94,7 +94,7 @@ private Q_SLOTS:
     void specialButtonsKeepTheirFacesAcrossDifficulties()
     {
         for (int d : {3, 2, 1, 0, 3}) {
-            e().CmbDifficulty_Click(d);
+            e().chooseDifficulty(d);
             QCOMPARE(e().face(29), Face::RedButtonUnPressed);
             QCOMPARE(e().face(26), Face::picEUnPressed);
             QCOMPARE(e().face(33), Face::picEUnPressed);
@@ -103,12 +103,12 @@ private Q_SLOTS:
 
     void modeSelectionShowsAnswerPanelOnlyForReverseTraining()
     {
-        e().GameMode_Click(2);
+        e().chooseGameMode(2);
         QVERIFY(e().guessPanelVisible());
-        e().GameMode_Click(1);
+        e().chooseGameMode(1);
         QVERIFY(!e().guessPanelVisible());
-        e().GameMode_Click(2);
-        e().GameMode_Click(0);
+        e().chooseGameMode(2);
+        e().chooseGameMode(0);
         QVERIFY(!e().guessPanelVisible());
     }
 
@@ -124,9 +124,9 @@ private Q_SLOTS:
     {
         QFETCH(int, mode);
         QFETCH(QString, rounds);
-        e().GameMode_Click(mode);
+        e().chooseGameMode(mode);
         e().setTooltipsChecked(true);
-        e().Command1_Click();
+        e().start();
         QVERIFY(!e().startEnabled());
         QVERIFY(e().stopEnabled());
         QVERIFY(!e().choiceListsEnabled());
@@ -141,12 +141,12 @@ private Q_SLOTS:
 
         // The display counts 9.9 ... 0.1 once per tick; the 100th tick starts round one.
         for (int tick = 1; tick < 100; ++tick) {
-            e().Play_Timer();
+            e().clockTick();
             QCOMPARE(e().timeText(), QString::number((100 - tick) / 10.0, 'f', 1));
             QCOMPARE(e().AskedName(), QStringLiteral("-"));
             QCOMPARE(e().logText(), QStringLiteral("PREPARE TO START!"));
         }
-        e().Play_Timer();
+        e().clockTick();
         QCOMPARE(e().logText(), QStringLiteral("START!"));
         QVERIFY(e().AskedName() != QLatin1String("-"));
     }
@@ -166,8 +166,8 @@ private Q_SLOTS:
         QFETCH(int, mode);
         QFETCH(QString, afterHundredTicks);
         QStringList shown;
-        e().GameMode_Click(mode);
-        e().Command1_Click();
+        e().chooseGameMode(mode);
+        e().start();
         connect(&e(), &GameEngine::changed, this, [&] { shown.append(e().timeText()); });
         ticks(100);
         QCOMPARE(shown.size(), 100);
@@ -190,11 +190,11 @@ private Q_SLOTS:
     {
         QFETCH(int, mode);
         QFETCH(int, ticks);
-        e().GameMode_Click(mode);
-        e().Command1_Click();
+        e().chooseGameMode(mode);
+        e().start();
         this->ticks(ticks);
         const QString points = e().pointsText();
-        e().Command2_Click();
+        e().stop();
         QVERIFY(!e().playTimer().isActive());
         QVERIFY(e().startEnabled());
         QVERIFY(!e().stopEnabled());
@@ -210,27 +210,27 @@ private Q_SLOTS:
         QVERIFY(!e().recording());
 
         // A second Stop does nothing, and a new game starts cleanly.
-        e().Command2_Click();
-        e().Command1_Click();
+        e().stop();
+        e().start();
         QCOMPARE(e().logText(), QStringLiteral("PREPARE TO START!"));
     }
 
     void startWhileRunningIsIgnored()
     {
-        e().Command1_Click();
+        e().start();
         ticks(5);
-        e().Command1_Click();
+        e().start();
         QCOMPARE(e().TimeLeft(), 9500.0);
     }
 
     void freePlayClickTellsTheName()
     {
-        e().Button_Click(40);
+        e().clickButton(40);
         QCOMPARE(e().AskedName(), QStringLiteral("AM"));
         QCOMPARE(e().face(40), Face::Pressed);
         QCOMPARE(e().face(52), Face::Pressed);
         QVERIFY(e().releaseTimer().isActive());
-        e().Timer1_Timer();
+        e().releasePressedButtons();
         QCOMPARE(e().face(40), Face::UnPressed);
         QVERIFY(!e().releaseTimer().isActive());
     }

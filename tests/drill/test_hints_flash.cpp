@@ -16,7 +16,7 @@ class TestHintsFlash : public QObject
     {
         QString seq;
         while (e().flashTimer().isActive()) {
-            e().FlashTimer_Timer();
+            e().flashTick();
             const Face face = e().face(button);
             if (!e().flashTimer().isActive())
                 seq += QLatin1Char('E');
@@ -40,8 +40,8 @@ private Q_SLOTS:
     {
         QFETCH(int, difficulty);
         QFETCH(int, shown);
-        e().CmbDifficulty_Click(difficulty);
-        e().CMDHint_Click();
+        e().chooseDifficulty(difficulty);
+        e().showHint();
         QCOMPARE(e().hintCaption(), QStringLiteral("Hint (5)"));
         QVERIFY(!e().hintEnabled());
         QVERIFY(e().hintTimer().isActive());
@@ -53,7 +53,7 @@ private Q_SLOTS:
         QCOMPARE(visible, shown);
         QStringList captions;
         for (int s = 0; s < 5; ++s) {
-            e().HintTimer_Timer();
+            e().hintTick();
             captions << e().hintCaption();
         }
         QCOMPARE(captions, (QStringList{"Hint (4)", "Hint (3)", "Hint (2)", "Hint (1)", "Hint"}));
@@ -62,17 +62,17 @@ private Q_SLOTS:
         for (int i = 0; i < ButtonCount; ++i)
             QVERIFY(!e().hintCaptionVisible(i));
         // It can be asked again at once.
-        e().CMDHint_Click();
+        e().showHint();
         QCOMPARE(e().hintCaption(), QStringLiteral("Hint (5)"));
     }
 
     void clicksIgnoredDuringHintWhileClockRuns()
     {
-        f->startAndCountDown(GameEngine::Training, 29);
+        f->startAndCountDown(GameMode::Training, 29);
         int pointerMoves = 0;
         connect(&e(), &GameEngine::pointerHomeRequested, this, [&] { ++pointerMoves; });
-        e().CMDHint_Click();
-        e().Button_Click(29);
+        e().showHint();
+        e().clickButton(29);
         QCOMPARE(e().face(29), Face::RedButtonUnPressed);
         QCOMPARE(e().AskedName(), QStringLiteral("C"));
         QCOMPARE(pointerMoves, 0);
@@ -85,17 +85,17 @@ private Q_SLOTS:
 
     void choicesIgnoredDuringHint()
     {
-        f->startAndCountDown(GameEngine::ReverseTraining, 29);
-        e().CMDHint_Click();
+        f->startAndCountDown(GameMode::ReverseTraining, 29);
+        e().showHint();
         for (int k = 0; k < GameEngine::ChoiceCount; ++k)
-            e().MChoice_Click(k);
+            e().chooseAnswer(k);
         QCOMPARE(e().TimeLeft(), 10000.0);
         QCOMPARE(e().AskedName(), QStringLiteral("C"));
     }
 
     void trainingMissFlashesTwoSeconds()
     {
-        f->startAndCountDown(GameEngine::Training, 30); // "G": buttons 6, 18, 30
+        f->startAndCountDown(GameMode::Training, 30); // "G": buttons 6, 18, 30
         f->random.pushButton(29);
         f->ticks(100);
         QCOMPARE(e().FlashingButton(), QStringLiteral("G"));
@@ -106,12 +106,12 @@ private Q_SLOTS:
 
     void reverseQuestionFlashesTenSeconds()
     {
-        f->startAndCountDown(GameEngine::ReverseTraining, 30);
-        e().Command2_Click(); // keep the clock out of it
+        f->startAndCountDown(GameMode::ReverseTraining, 30);
+        e().stop(); // keep the clock out of it
         QCOMPARE(e().FlashTimeLeft(), 0.0);
         QCOMPARE(flashSequence(30), QStringLiteral("E")); // Stop ends it at the next tick
 
-        f->startAndCountDown(GameEngine::ReverseTraining, 30);
+        f->startAndCountDown(GameMode::ReverseTraining, 30);
         const QString seq = flashSequence(30);
         QCOMPARE(seq.size(), 40);
         QCOMPARE(seq, QString(QStringLiteral("DL")).repeated(19) + QStringLiteral("DE"));
@@ -119,17 +119,17 @@ private Q_SLOTS:
 
     void greyButtonOfTheNameLightsAndGoesGreyAgain()
     {
-        e().CmbDifficulty_Click(3); // button 6 ("G", column 6) in play; 18 grey
-        f->startAndCountDown(GameEngine::Training, 30);
+        e().chooseDifficulty(3); // button 6 ("G", column 6) in play; 18 grey
+        f->startAndCountDown(GameMode::Training, 30);
         f->random.pushButton(29);
         f->ticks(100);
-        e().FlashTimer_Timer(); // dark
+        e().flashTick(); // dark
         QCOMPARE(e().face(18), Face::GrayButton);
-        e().FlashTimer_Timer(); // lit
+        e().flashTick(); // lit
         QCOMPARE(e().face(18), Face::PicFlashingButton);
         QCOMPARE(e().face(30), Face::PicFlashingButton);
         while (e().flashTimer().isActive())
-            e().FlashTimer_Timer();
+            e().flashTick();
         QCOMPARE(e().face(18), Face::GrayButton);
         QCOMPARE(e().face(30), Face::UnPressed);
     }
@@ -138,41 +138,41 @@ private Q_SLOTS:
     {
         // Reverse Training asks "C" (home button 29), then "G": the new round
         // shows C's buttons plain until the first dark tick.
-        f->startAndCountDown(GameEngine::ReverseTraining, 29);
-        e().FlashTimer_Timer(); // dark
-        e().FlashTimer_Timer(); // lit
+        f->startAndCountDown(GameMode::ReverseTraining, 29);
+        e().flashTick(); // dark
+        e().flashTick(); // lit
         QCOMPARE(e().face(29), Face::PicFlashingButton);
-        e().MChoice_Click(0 == 0 ? 0 : 1);
+        e().chooseAnswer(0 == 0 ? 0 : 1);
         f->random.pushButton(30);
         f->ticks(1);
         QCOMPARE(e().FlashingButton(), QStringLiteral("G"));
         QCOMPARE(e().face(29), Face::UnPressed); // plain until the first dark tick
-        e().FlashTimer_Timer();
+        e().flashTick();
         QCOMPARE(e().face(29), Face::RedButtonUnPressed);
 
         // A pressed special button is put back by a dark tick too.
-        e().CMDHint_Click();
+        e().showHint();
         for (int s = 0; s < 5; ++s)
-            e().HintTimer_Timer();
-        e().Button_Click(33);
+            e().hintTick();
+        e().clickButton(33);
         QCOMPARE(e().face(33), Face::picEPressed);
-        e().FlashTimer_Timer(); // lit
-        e().FlashTimer_Timer(); // dark
+        e().flashTick(); // lit
+        e().flashTick(); // dark
         QCOMPARE(e().face(33), Face::picEUnPressed);
     }
 
     void releaseResetsLitButtons()
     {
-        f->startAndCountDown(GameEngine::Training, 30);
+        f->startAndCountDown(GameMode::Training, 30);
         f->random.pushButton(29);
         f->ticks(100);
-        e().FlashTimer_Timer();
-        e().FlashTimer_Timer();
+        e().flashTick();
+        e().flashTick();
         QCOMPARE(e().face(30), Face::PicFlashingButton);
-        e().Timer1_Timer();
+        e().releasePressedButtons();
         QCOMPARE(e().face(30), Face::UnPressed);
-        e().FlashTimer_Timer(); // dark
-        e().FlashTimer_Timer(); // lit again
+        e().flashTick(); // dark
+        e().flashTick(); // lit again
         QCOMPARE(e().face(30), Face::PicFlashingButton);
     }
 };

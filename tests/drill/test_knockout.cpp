@@ -17,7 +17,7 @@ class TestKnockout : public QObject
     {
         f->random.pushButton(next);
         f->clock.advanceSeconds(seconds);
-        e().Button_Click(buttonsNamed(e().AskedName()).last());
+        e().clickButton(buttonsNamed(e().AskedName()).last());
     }
 
 private Q_SLOTS:
@@ -25,7 +25,7 @@ private Q_SLOTS:
 
     void firstAnswerBuysBonusAndAsksNextAtOnce()
     {
-        f->startAndCountDown(GameEngine::Knockout, 29);
+        f->startAndCountDown(GameMode::Knockout, 29);
         QCOMPARE(e().logText(), QStringLiteral("START!"));
         QCOMPARE(e().TimeLeft(), 10000.0);
         QCOMPARE(e().pointsText(), QStringLiteral("Points: 0"));
@@ -62,7 +62,7 @@ private Q_SLOTS:
         QFETCH(double, seconds);
         QFETCH(QString, log);
         QFETCH(double, bonus);
-        f->startAndCountDown(GameEngine::Knockout, 29);
+        f->startAndCountDown(GameMode::Knockout, 29);
         for (int k = 0; k < answered; ++k)
             answer(0.0, 29);
         QCOMPARE(e().roundsText(), QStringLiteral("Rounds Played: %1").arg(answered));
@@ -76,7 +76,7 @@ private Q_SLOTS:
 
     void negativeBonusCanEndTheGameAtNextTick()
     {
-        f->startAndCountDown(GameEngine::Knockout, 29);
+        f->startAndCountDown(GameMode::Knockout, 29);
         for (int k = 0; k < 20; ++k)
             answer(0.0, 29);
         f->ticks(1000); // burn down to almost nothing
@@ -93,7 +93,7 @@ private Q_SLOTS:
 
     void runningOutWithNoAnswerTotalsZero()
     {
-        f->startAndCountDown(GameEngine::Knockout, 29);
+        f->startAndCountDown(GameMode::Knockout, 29);
         f->ticks(100);
         QCOMPARE(e().logText(), QStringLiteral("Game Over, you played 0 rounds."));
         QVERIFY(e().startEnabled());
@@ -105,7 +105,7 @@ private Q_SLOTS:
 
     void totalIsTheNumberOfAnswers()
     {
-        f->startAndCountDown(GameEngine::Knockout, 29);
+        f->startAndCountDown(GameMode::Knockout, 29);
         for (int k = 0; k < 7; ++k)
             answer(0.5, 20 + k);
         f->ticks(100000);
@@ -121,9 +121,9 @@ private Q_SLOTS:
 
     void wrongClickCostsOnlyTime()
     {
-        f->startAndCountDown(GameEngine::Knockout, 29);
+        f->startAndCountDown(GameMode::Knockout, 29);
         f->ticks(3);
-        e().Button_Click(30);
+        e().clickButton(30);
         QCOMPARE(e().TimeLeft(), 9700.0);
         QCOMPARE(e().AskedName(), QStringLiteral("C"));
         QCOMPARE(e().roundsText(), QStringLiteral("Rounds Played: 0"));
@@ -131,10 +131,10 @@ private Q_SLOTS:
 
     void stoppedGameHasEntriesAndNoTotal()
     {
-        f->startAndCountDown(GameEngine::Knockout, 29);
+        f->startAndCountDown(GameMode::Knockout, 29);
         answer(1.0, 29);
         answer(1.0, 29);
-        e().Command2_Click();
+        e().stop();
         const QStringList lines = f->recordLines();
         QCOMPARE(entriesOf(lines, QStringLiteral("ADDSCORE")).size(), 2);
         QVERIFY(entriesOf(lines, QStringLiteral("TOTALSCORE")).isEmpty());

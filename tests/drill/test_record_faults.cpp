@@ -2,7 +2,7 @@
 // moment, a data folder that cannot be written, a disk that fills up.
 #include "support/engine_fixture.h"
 
-#include "scores_local/record_reader.h"
+#include "records/record_reader.h"
 #include "scores_local/score_scan.h"
 
 #include <QCoreApplication>
@@ -68,13 +68,13 @@ int playForever(const QString& dataRoot)
     f.e().setDataRoot(dataRoot);
     for (;;) {
         f.wallClock.time = f.wallClock.time.addSecs(1);
-        f.e().Command1_Click();
+        f.e().start();
         f.ticks(100);
         while (!f.e().startEnabled()) {
             // A second apart: two equal answers in one second read as a doubled line.
             f.clock.advanceSeconds(0.7);
             f.wallClock.time = f.wallClock.time.addSecs(1);
-            f.e().Button_Click(buttonsNamed(f.e().AskedName()).value(0, 29));
+            f.e().clickButton(buttonsNamed(f.e().AskedName()).value(0, 29));
             f.ticks(1);
         }
     }
@@ -83,11 +83,11 @@ int playForever(const QString& dataRoot)
 void playOneGame(EngineFixture& f)
 {
     f.random.queue.append(0.5f);
-    f.e().Command1_Click();
+    f.e().start();
     f.ticks(100);
     while (!f.e().startEnabled()) {
         f.clock.advanceSeconds(1.0);
-        f.e().Button_Click(buttonsNamed(f.e().AskedName()).value(0, 29));
+        f.e().clickButton(buttonsNamed(f.e().AskedName()).value(0, 29));
         f.ticks(1);
     }
 }
@@ -117,7 +117,7 @@ private Q_SLOTS:
             const QStringList files = RecordFiles(folder);
             QVERIFY2(!files.isEmpty(), "the child wrote nothing before it was killed");
             for (const QString& name : files) {
-                const RecordVerdict verdict = ReadRecord(folder, name, QStringLiteral("Training"));
+                const RecordVerdict verdict = ReadRecord(folder, name, GameMode::Training);
                 QVERIFY2(verdict.outcome != RecordVerdict::Outcome::Corrupted,
                          qPrintable(name + QStringLiteral(": ") + verdict.reason));
                 if (verdict.outcome == RecordVerdict::Outcome::NoScore)
@@ -150,9 +150,9 @@ private Q_SLOTS:
         QFile blocker(folder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        f.e().GameMode_Click(GameEngine::Knockout);
+        f.e().chooseGameMode(GameMode::Knockout);
         f.wallClock.time = f.wallClock.time.addSecs(60);
-        f.e().Command1_Click();
+        f.e().start();
         QVERIFY(f.e().logText().startsWith(QStringLiteral("PREPARE TO START! (not recorded: ")));
         f.ticks(100);
         QCOMPARE(f.e().logText(), QStringLiteral("START!"));
@@ -191,7 +191,7 @@ private Q_SLOTS:
         QVERIFY(firstFile.open(QIODevice::ReadOnly));
         QCOMPARE(firstFile.readAll(), before);
         const RecordVerdict verdict = ReadRecord(QFileInfo(first).absolutePath(),
-                                                 QFileInfo(first).fileName(), QStringLiteral("Training"));
+                                                 QFileInfo(first).fileName(), GameMode::Training);
         QVERIFY(verdict.accepted());
     }
 
@@ -204,7 +204,7 @@ private Q_SLOTS:
         EngineFixture f;
         f.e().setDataRoot(disk.path());
         f.random.queue.append(0.5f);
-        f.e().Command1_Click();
+        f.e().start();
         QVERIFY(f.e().recording());
         // Fill the disk after the header.
         QVERIFY(disk.fill(1024));
@@ -218,7 +218,7 @@ private Q_SLOTS:
         f.ticks(100);
         while (!f.e().startEnabled()) {
             f.clock.advanceSeconds(1.0);
-            f.e().Button_Click(buttonsNamed(f.e().AskedName()).value(0, 29));
+            f.e().clickButton(buttonsNamed(f.e().AskedName()).value(0, 29));
             f.ticks(1);
         }
         QCOMPARE(told.size(), 1);
@@ -227,7 +227,7 @@ private Q_SLOTS:
         // The lines before the failure are whole: an unfinished game.
         const RecordVerdict verdict = ReadRecord(QFileInfo(f.e().recordPath()).absolutePath(),
                                                  QFileInfo(f.e().recordPath()).fileName(),
-                                                 QStringLiteral("Training"));
+                                                 GameMode::Training);
         QVERIFY2(verdict.outcome != RecordVerdict::Outcome::Corrupted, qPrintable(verdict.reason));
     }
 };

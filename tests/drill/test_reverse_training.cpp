@@ -27,8 +27,8 @@ private Q_SLOTS:
 
     void countdownKeepsChoicesDisabled()
     {
-        e().GameMode_Click(GameEngine::ReverseTraining);
-        e().Command1_Click();
+        e().chooseGameMode(GameMode::ReverseTraining);
+        e().start();
         for (int k = 0; k < GameEngine::ChoiceCount; ++k) {
             QCOMPARE(e().choiceCaption(k), QStringLiteral("-"));
             QVERIFY(!e().choiceEnabled(k));
@@ -44,8 +44,8 @@ private Q_SLOTS:
     void choicesOfferTheAskedNameExactlyOnce()
     {
         for (int difficulty : {0, 3}) {
-            e().CmbDifficulty_Click(difficulty);
-            f->startAndCountDown(GameEngine::ReverseTraining, 33); // "E": three buttons
+            e().chooseDifficulty(difficulty);
+            f->startAndCountDown(GameMode::ReverseTraining, 33); // "E": three buttons
             for (int round = 0; round < 25 && !e().startEnabled(); ++round) {
                 int right = 0;
                 QSet<QString> offered;
@@ -66,15 +66,15 @@ private Q_SLOTS:
                 QVERIFY(offered.size() >= 16 / 3);
                 f->ticks(100); // time out: next round
             }
-            e().Command2_Click();
+            e().stop();
         }
     }
 
     void rightAnswerPlaceFollowsTheDraw()
     {
-        e().GameMode_Click(GameEngine::ReverseTraining);
+        e().chooseGameMode(GameMode::ReverseTraining);
         f->random.queue.append(0.5f);
-        e().Command1_Click();
+        e().start();
         f->random.pushButton(29);
         // 16 wrong-answer draws: buttons 40..55 (none named "C").
         for (int b = 40; b < 56; ++b)
@@ -90,9 +90,9 @@ private Q_SLOTS:
 
     void askedNameIsNeverAWrongAnswer()
     {
-        e().GameMode_Click(GameEngine::ReverseTraining);
+        e().chooseGameMode(GameMode::ReverseTraining);
         f->random.queue.append(0.5f);
-        e().Command1_Click();
+        e().start();
         f->random.pushButton(33); // "E"
         // Draws of the other "E" buttons and a repeated button are passed over.
         for (int b : {9, 21, 33, 40, 40, 41})
@@ -104,9 +104,9 @@ private Q_SLOTS:
 
     void correctChoiceScoresByTimeAlone()
     {
-        f->startAndCountDown(GameEngine::ReverseTraining, 0); // counterbass: no bonus here
+        f->startAndCountDown(GameMode::ReverseTraining, 0); // counterbass: no bonus here
         f->clock.advanceSeconds(2.3);
-        e().MChoice_Click(rightChoice());
+        e().chooseAnswer(rightChoice());
         QCOMPARE(e().TotalPoints(), 7700.0);
         QCOMPARE(e().logText(), QStringLiteral("Good - 7700 points for Db"));
         QCOMPARE(e().AskedName(), QStringLiteral("-"));
@@ -120,9 +120,9 @@ private Q_SLOTS:
 
     void wrongChoiceEndsTheRoundAsMissed()
     {
-        f->startAndCountDown(GameEngine::ReverseTraining, 29);
+        f->startAndCountDown(GameMode::ReverseTraining, 29);
         const QString asked = e().AskedName();
-        e().MChoice_Click(wrongChoice());
+        e().chooseAnswer(wrongChoice());
         QCOMPARE(e().TimeLeft(), 0.0);
         f->ticks(1);
         QCOMPARE(e().logText(), QStringLiteral("MISSED - No points for %1!").arg(asked));
@@ -132,8 +132,8 @@ private Q_SLOTS:
 
     void keyboardClicksNeverAnswer()
     {
-        f->startAndCountDown(GameEngine::ReverseTraining, 29);
-        e().Button_Click(29);
+        f->startAndCountDown(GameMode::ReverseTraining, 29);
+        e().clickButton(29);
         QCOMPARE(e().AskedName(), QStringLiteral("C"));
         QCOMPARE(e().TotalPoints(), 0.0);
         QCOMPARE(e().face(29), Face::RedButtonPressed);
@@ -141,7 +141,7 @@ private Q_SLOTS:
 
     void questionFlashesForTheWholeRound()
     {
-        f->startAndCountDown(GameEngine::ReverseTraining, 29);
+        f->startAndCountDown(GameMode::ReverseTraining, 29);
         QCOMPARE(e().FlashingButton(), QStringLiteral("C"));
         QCOMPARE(e().FlashTimeLeft(), 10000.0);
         QVERIFY(e().flashTimer().isActive());
@@ -149,13 +149,13 @@ private Q_SLOTS:
 
     void twentyFiveRoundsThenTheTotal()
     {
-        f->startAndCountDown(GameEngine::ReverseTraining, 29);
+        f->startAndCountDown(GameMode::ReverseTraining, 29);
         double total = 0;
         for (int round = 1; round <= 25; ++round) {
             QCOMPARE(e().roundsText(), QStringLiteral("Remaining rounds: %1").arg(26 - round));
             f->clock.advanceSeconds(1.0 + round / 10.0);
             const int k = rightChoice();
-            e().MChoice_Click(k);
+            e().chooseAnswer(k);
             total += Points::CalculatePoints(29, 1.0 + round / 10.0);
             f->ticks(1);
         }
@@ -174,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(entriesOf(lines, QStringLiteral("TOTALSCORE")),
                  QStringList{QStringLiteral("TOTALSCORE --- %1").arg(total)});
         // The last draw's choices stay on the panel and do nothing.
-        e().MChoice_Click(0);
+        e().chooseAnswer(0);
         QCOMPARE(e().TotalPoints(), total);
     }
 };

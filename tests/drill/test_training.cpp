@@ -18,7 +18,7 @@ private Q_SLOTS:
 
     void wholeGameAsksTwentyFiveNames()
     {
-        f->startAndCountDown(GameEngine::Training, 29);
+        f->startAndCountDown(GameMode::Training, 29);
         QCOMPARE(e().logText(), QStringLiteral("START!"));
         double expectedTotal = 0;
         int asked = 29;
@@ -27,7 +27,7 @@ private Q_SLOTS:
             QCOMPARE(e().AskedName(), ButtonNames[asked]);
             QCOMPARE(e().chordColour(), GameEngine::ChordColour::Normal);
             f->clock.advanceSeconds(1.5);
-            e().Button_Click(asked);
+            e().clickButton(asked);
             expectedTotal += Points::CalculatePoints(asked, 1.5);
             QCOMPARE(e().AskedName(), QStringLiteral("OK"));
             QCOMPARE(e().chordColour(), GameEngine::ChordColour::Answered);
@@ -56,9 +56,9 @@ private Q_SLOTS:
 
     void correctClickOnSameNameInAnotherRow()
     {
-        f->startAndCountDown(GameEngine::Training, 33); // "E" in the bass row
+        f->startAndCountDown(GameMode::Training, 33); // "E" in the bass row
         f->clock.advanceSeconds(2.0);
-        e().Button_Click(9); // counterbass "E"
+        e().clickButton(9); // counterbass "E"
         const double points = Points::CalculatePoints(9, 2.0);
         QVERIFY(points > Points::CalculatePoints(33, 2.0)); // the counterbass bonus counts
         QCOMPARE(e().TotalPoints(), points);
@@ -71,26 +71,26 @@ private Q_SLOTS:
 
     void wrongAndRepeatedClicksScoreNothing()
     {
-        f->startAndCountDown(GameEngine::Training, 29);
-        e().Button_Click(30); // "G": wrong
+        f->startAndCountDown(GameMode::Training, 29);
+        e().clickButton(30); // "G": wrong
         QCOMPARE(e().TotalPoints(), 0.0);
         QCOMPARE(e().AskedName(), QStringLiteral("C"));
         QCOMPARE(e().face(30), Face::Pressed);
         f->clock.advanceSeconds(1.5);
-        e().Button_Click(29);
+        e().clickButton(29);
         QCOMPARE(e().TotalPoints(), 8500.0);
         QCOMPARE(e().logText(), QStringLiteral("Good - 8500 points for C"));
         f->clock.advanceSeconds(0.5);
-        e().Button_Click(29); // after "OK"
+        e().clickButton(29); // after "OK"
         QCOMPARE(e().TotalPoints(), 8500.0);
         QCOMPARE(entriesOf(f->recordLines(), QStringLiteral("ADDSCORE")).size(), 1);
     }
 
     void clicksDuringCountdownAreIgnored()
     {
-        e().Command1_Click();
+        e().start();
         f->ticks(50);
-        e().Button_Click(29);
+        e().clickButton(29);
         QCOMPARE(e().AskedName(), QStringLiteral("-"));
         QCOMPARE(e().TotalPoints(), 0.0);
         QCOMPARE(e().face(29), Face::RedButtonPressed); // the press still shows
@@ -99,7 +99,7 @@ private Q_SLOTS:
 
     void roundThatRunsOutIsMissedAndFlashes()
     {
-        f->startAndCountDown(GameEngine::Training, 52); // "AM"
+        f->startAndCountDown(GameMode::Training, 52); // "AM"
         f->random.pushButton(30);
         f->ticks(99);
         QCOMPARE(e().AskedName(), QStringLiteral("AM"));
@@ -116,7 +116,7 @@ private Q_SLOTS:
 
     void everyRoundMissedTotalsZero()
     {
-        f->startAndCountDown(GameEngine::Training, 29);
+        f->startAndCountDown(GameMode::Training, 29);
         f->ticks(25 * 100);
         QCOMPARE(e().logText(), QStringLiteral("TOTAL SCORE: 0"));
         QVERIFY(e().startEnabled());
@@ -146,9 +146,9 @@ private Q_SLOTS:
         QFETCH(int, difficulty);
         QFETCH(QList<float>, draws);
         QFETCH(QString, asked);
-        e().CmbDifficulty_Click(difficulty);
+        e().chooseDifficulty(difficulty);
         f->random.queue.append(0.5f);
-        e().Command1_Click();
+        e().start();
         f->random.queue.append(draws);
         f->ticks(100);
         QCOMPARE(e().AskedName(), asked);
@@ -157,8 +157,8 @@ private Q_SLOTS:
 
     void pressShowsEveryButtonOfTheNameUntilRelease()
     {
-        e().CmbDifficulty_Click(2); // columns 4..15: buttons 5 and 29 in play, 17 grey
-        e().Button_Click(29);
+        e().chooseDifficulty(2); // columns 4..15: buttons 5 and 29 in play, 17 grey
+        e().clickButton(29);
         QCOMPARE(e().face(29), Face::RedButtonPressed);
         QCOMPARE(e().face(5), Face::Pressed);
         QCOMPARE(e().face(17), Face::GrayButton);
@@ -166,10 +166,10 @@ private Q_SLOTS:
             if (i != 29 && i != 5)
                 QCOMPARE(e().face(i), restingFace(i, isInPlay(i, 2)));
         }
-        e().Button_Click(33);
+        e().clickButton(33);
         QCOMPARE(e().face(33), Face::picEPressed);
         QCOMPARE(e().face(9), Face::Pressed);
-        e().Timer1_Timer();
+        e().releasePressedButtons();
         for (int i = 0; i < ButtonCount; ++i)
             QCOMPARE(e().face(i), restingFace(i, isInPlay(i, 2)));
     }
@@ -178,18 +178,18 @@ private Q_SLOTS:
     {
         int requests = 0;
         connect(&e(), &GameEngine::pointerHomeRequested, this, [&] { ++requests; });
-        e().Button_Click(3);
+        e().clickButton(3);
         QCOMPARE(requests, 1);
-        f->startAndCountDown(GameEngine::Training, 29);
+        f->startAndCountDown(GameMode::Training, 29);
         QCOMPARE(requests, 2); // the first round
     }
 
     void recordOfStoppedCountdownHasSixLines()
     {
-        e().CmbDifficulty_Click(1);
-        e().Command1_Click();
+        e().chooseDifficulty(1);
+        e().start();
         f->ticks(30);
-        e().Command2_Click();
+        e().stop();
         const QStringList lines = f->recordLines();
         QCOMPARE(lines, (QStringList{QStringLiteral("K"), QStringLiteral("07032026140509.ats"),
                                      QStringLiteral("USERNAME --- Ada"),
@@ -208,13 +208,13 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         e().setDataRoot(blocker);
-        e().Command1_Click();
+        e().start();
         QVERIFY(e().logText().startsWith(QStringLiteral("PREPARE TO START! (not recorded: ")));
         QVERIFY(!e().recording());
         f->random.pushButton(29);
         f->ticks(100);
         f->clock.advanceSeconds(1.5);
-        e().Button_Click(29);
+        e().clickButton(29);
         QCOMPARE(e().logText(), QStringLiteral("Good - 8500 points for C"));
         QVERIFY(!e().startEnabled());
     }

@@ -18,9 +18,9 @@
 
 namespace ProgressFixture {
 
-inline const QString Training = QStringLiteral("Training");
-inline const QString Knockout = QStringLiteral("Knockout");
-inline const QString Reverse = QStringLiteral("Reverse Training");
+inline constexpr GameMode Training = GameMode::Training;
+inline constexpr GameMode Knockout = GameMode::Knockout;
+inline constexpr GameMode Reverse = GameMode::ReverseTraining;
 inline const QString Hardest = QStringLiteral("Hardest (120)");
 inline const QString Easy = QStringLiteral("Easy (48)");
 
@@ -61,7 +61,7 @@ inline QList<Entry> repeated(const Entry& entry, int times)
 
 // Writes a game of `mode` started at `started`; the total (the sum of the
 // points, or the number of entries in Knockout) ends it when `finished`.
-inline QString writeGame(const QString& dataRoot, const QString& mode, const QString& difficulty,
+inline QString writeGame(const QString& dataRoot, GameMode mode, const QString& difficulty,
                          const QDateTime& started, const QList<Entry>& entries,
                          bool finished = true, int phrase = 4,
                          const QString& player = QStringLiteral("Mara"))
@@ -77,7 +77,7 @@ inline QString writeGame(const QString& dataRoot, const QString& mode, const QSt
         total += entry.points;
     }
     if (finished)
-        writer.writeLine(RecordFormat::totalScoreLine(mode == Knockout ? entries.size() : total));
+        writer.writeLine(RecordFormat::totalScoreLine(mode.scoresAnswerCount() ? entries.size() : total));
     writer.close();
     return RecordFormat::fileName(started);
 }

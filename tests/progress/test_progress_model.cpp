@@ -8,7 +8,7 @@
 #include "keyboard/bass_layout.h"
 #include "progress/progress_model.h"
 #include "records/pass_phrases.h"
-#include "scores_local/record_reader.h"
+#include "records/record_reader.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -376,8 +376,8 @@ private Q_SLOTS:
         QVERIFY(parent.isValid());
         const QString root = parent.filePath(QStringLiteral("data"));
         if (withFolders) {
-            for (const QString& mode : {Training, Knockout, Reverse})
-                QVERIFY(QDir().mkpath(root + "/" + mode));
+            for (GameMode mode : GameMode::all())
+                QVERIFY(QDir().mkpath(mode.folder(root)));
         }
         const auto before = snapshot(parent.path());
 
@@ -403,7 +403,7 @@ private Q_SLOTS:
     {
         QTemporaryDir root;
         QVERIFY(root.isValid());
-        const QString folder = root.path() + "/" + Training;
+        const QString folder = Training.folder(root.path());
         writeGame(root.path(), Training, Hardest, day(0), {click(29, 1.0), click(28, 2.0)});
 
         // A key-id line no pass phrase gives.

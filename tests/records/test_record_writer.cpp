@@ -56,7 +56,7 @@ QString childLine(int i)
     return RecordFormat::addScoreLine(Started.addSecs(i), "Cm7", i % 120, qint64(i) * 10);
 }
 
-const RecordWriter::Header ChildHeader{QStringLiteral("Killed"), QStringLiteral("Training"),
+const RecordWriter::Header ChildHeader{QStringLiteral("Killed"), GameMode::Training,
                                        QStringLiteral("Hardest (120)")};
 const int ChildPassPhrase = 6;
 
@@ -138,7 +138,7 @@ void TestRecordWriter::headerAndEntriesReadBack()
     const QDateTime started(QDate(2009, 3, 7), QTime(23, 59, 59));
 
     RecordWriter writer;
-    QVERIFY2(writer.open(root.path(), {player, mode, difficulty}, passPhraseNumber, started, now),
+    QVERIFY2(writer.open(root.path(), {player, *GameMode::fromText(mode), difficulty}, passPhraseNumber, started, now),
              qPrintable(writer.errorString()));
     QVERIFY(writer.isOpen());
     QVERIFY(writer.errorString().isEmpty());
@@ -187,7 +187,7 @@ void TestRecordWriter::sameSecondSameModeReplacesTheRecord()
     QVERIFY(root.isValid());
 
     RecordWriter writer;
-    QVERIFY(writer.open(root.path(), {"First", "Knockout", "Hardest (120)"}, 2, Started, Started));
+    QVERIFY(writer.open(root.path(), {"First", GameMode::Knockout, "Hardest (120)"}, 2, Started, Started));
     const QString firstPath = writer.filePath();
     for (int i = 1; i <= 3; ++i)
         QVERIFY(writer.writeLine(childLine(i)));
@@ -195,10 +195,10 @@ void TestRecordWriter::sameSecondSameModeReplacesTheRecord()
 
     // Another mode in the same second has a record of its own.
     RecordWriter other;
-    QVERIFY(other.open(root.path(), {"Other", "Training", "Easy (48)"}, 4, Started, Started));
+    QVERIFY(other.open(root.path(), {"Other", GameMode::Training, "Easy (48)"}, 4, Started, Started));
     other.close();
 
-    QVERIFY(writer.open(root.path(), {"Second", "Knockout", "Easy (48)"}, 8, Started, Started));
+    QVERIFY(writer.open(root.path(), {"Second", GameMode::Knockout, "Easy (48)"}, 8, Started, Started));
     QCOMPARE(writer.filePath(), firstPath);
     writer.close();
 
@@ -232,7 +232,7 @@ void TestRecordWriter::missingFoldersAreCreated()
     QVERIFY(!QFileInfo::exists(root + "/Reverse Training"));
 
     RecordWriter writer;
-    QVERIFY2(writer.open(root, {"P", "Reverse Training", "Hard (96)"}, 1, Started, Started),
+    QVERIFY2(writer.open(root, {"P", GameMode::ReverseTraining, "Hard (96)"}, 1, Started, Started),
              qPrintable(writer.errorString()));
     QVERIFY(QFileInfo(root + "/Reverse Training").isDir());
     QVERIFY(QFileInfo::exists(root + "/Reverse Training/07032009140509.ats"));
@@ -244,12 +244,12 @@ void TestRecordWriter::openWhileOpenClosesTheFirstRecord()
     QVERIFY(root.isValid());
 
     RecordWriter writer;
-    QVERIFY(writer.open(root.path(), {"A", "Training", "Hardest (120)"}, 1, Started, Started));
+    QVERIFY(writer.open(root.path(), {"A", GameMode::Training, "Hardest (120)"}, 1, Started, Started));
     const QString firstPath = writer.filePath();
     QVERIFY(writer.writeLine(childLine(1)));
 
     const QDateTime later = Started.addSecs(60);
-    QVERIFY(writer.open(root.path(), {"B", "Knockout", "Hardest (120)"}, 2, later, later));
+    QVERIFY(writer.open(root.path(), {"B", GameMode::Knockout, "Hardest (120)"}, 2, later, later));
     QVERIFY(writer.filePath() != firstPath);
     QVERIFY(writer.writeLine(childLine(2)));
     writer.close();
@@ -330,7 +330,7 @@ void TestRecordWriter::failuresAreReported()
     }
 
     RecordWriter writer;
-    QVERIFY(!writer.open(root, {"P", "Training", "Hardest (120)"}, 0, Started, Started));
+    QVERIFY(!writer.open(root, {"P", GameMode::Training, "Hardest (120)"}, 0, Started, Started));
     QVERIFY(!writer.isOpen());
     const QString error = writer.errorString();
     QVERIFY2(error.contains(QDir::toNativeSeparators(expectedPath)), qPrintable(error));
@@ -354,7 +354,7 @@ void TestRecordWriter::passPhraseNumberOutOfRange()
     QVERIFY(root.isValid());
     RecordWriter writer;
     for (int n : {-1, 11}) {
-        QVERIFY(!writer.open(root.path(), {"P", "Training", "Hardest (120)"}, n, Started, Started));
+        QVERIFY(!writer.open(root.path(), {"P", GameMode::Training, "Hardest (120)"}, n, Started, Started));
         QVERIFY(!writer.isOpen());
         QVERIFY(writer.errorString().contains(QString::number(n)));
     }

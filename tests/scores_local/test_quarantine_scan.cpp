@@ -2,13 +2,13 @@
 // where, the list file, nothing ever deleted, and the single pass giving the
 // outcome of starting over after every record moved away.
 
-#include "record_fixtures.h"
+#include "support/record_fixtures.h"
 
 #include "records/pass_phrases.h"
 #include "records/record_format.h"
 #include "scores_local/quarantine.h"
 #include "scores_local/ranking.h"
-#include "scores_local/record_reader.h"
+#include "records/record_reader.h"
 #include "scores_local/score_scan.h"
 
 #include <QDirIterator>
@@ -23,7 +23,7 @@ using namespace Fixture;
 
 namespace {
 
-const QString Training = QStringLiteral("Training");
+constexpr GameMode Training = GameMode::Training;
 
 // Relative path -> content of every file under `folder`.
 QMap<QString, QByteArray> snapshot(const QString& folder)
@@ -37,9 +37,9 @@ QMap<QString, QByteArray> snapshot(const QString& folder)
     return files;
 }
 
-QStringList listLines(const QString& root, const QString& mode)
+QStringList listLines(const QString& root, GameMode mode)
 {
-    const QByteArray list = readFile(root + "/" + mode + "/Corrupted/Filelist.txt");
+    const QByteArray list = readFile(mode.folder(root) + "/Corrupted/Filelist.txt");
     QStringList lines = QString::fromUtf8(list).split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
@@ -47,7 +47,7 @@ QStringList listLines(const QString& root, const QString& mode)
 }
 
 // File name and reason of each list line (date and time left out).
-QStringList listEntries(const QString& root, const QString& mode)
+QStringList listEntries(const QString& root, GameMode mode)
 {
     QStringList entries;
     for (const QString& line : listLines(root, mode))
@@ -64,10 +64,10 @@ struct RestartLoopOutcome
 
 // The scan the slow way: after every record moved away, list the folder again
 // and read everything from the first file on.
-RestartLoopOutcome restartLoop(const QString& root, const QString& mode)
+RestartLoopOutcome restartLoop(const QString& root, GameMode mode)
 {
     RestartLoopOutcome outcome;
-    const QString folder = GameModeFolder(root, mode);
+    const QString folder = mode.folder(root);
     for (;;) {
         ++outcome.passes;
         QList<ScoreEntry> entries;
@@ -145,7 +145,7 @@ private Q_SLOTS:
 void TestQuarantineScan::missingAndEmptyFolder()
 {
     QTemporaryDir root;
-    ScanResult scan = ScanGameMode(root.path(), "Reverse Training");
+    ScanResult scan = ScanGameMode(root.path(), GameMode::ReverseTraining);
     QVERIFY(scan.folderCreated);
     QVERIFY(QFileInfo(root.filePath("Reverse Training")).isDir());
     QCOMPARE(scan.totalEntries(), 0);
@@ -154,7 +154,7 @@ void TestQuarantineScan::missingAndEmptyFolder()
     // Only "*.ats" files are records; a pipe of that name is not read (it would block).
     writeFile(root.filePath("Reverse Training/notes.txt"), "not a record");
     QCOMPARE(::mkfifo(QFile::encodeName(root.filePath("Reverse Training/01012009000000.ats")), 0600), 0);
-    scan = ScanGameMode(root.path(), "Reverse Training");
+    scan = ScanGameMode(root.path(), GameMode::ReverseTraining);
     QVERIFY(!scan.folderCreated);
     QCOMPARE(scan.totalEntries(), 0);
     QCOMPARE(scan.corrupted.size(), 0);

@@ -2,7 +2,7 @@
 // scan, scrolling, choosing a mode, bad records moved when it opens, its
 // controls' places, and the main window enabled again however it closes.
 
-#include "record_fixtures.h"
+#include "support/record_fixtures.h"
 
 #include "records/record_format.h"
 #include "scores_local/topscores_window.h"
@@ -19,8 +19,8 @@ using namespace Fixture;
 
 namespace {
 
-const QString Training = QStringLiteral("Training");
-const QString Knockout = QStringLiteral("Knockout");
+constexpr GameMode Training = GameMode::Training;
+constexpr GameMode Knockout = GameMode::Knockout;
 
 // The start time of the k-th record of a test: ten minutes apart on one day,
 // so that file-name order is the order of k.
@@ -36,7 +36,7 @@ QString dateOf(int k)
 
 // A game as the engine writes it. Training and Reverse Training score their
 // points (one answer here); Knockout scores its number of answers.
-void writeRecord(const QString& root, const QString& mode, int k, const QString& player, int score,
+void writeRecord(const QString& root, GameMode mode, int k, const QString& player, int score,
                  bool finished = true)
 {
     const QString started = dateOf(k);
@@ -48,7 +48,7 @@ void writeRecord(const QString& root, const QString& mode, int k, const QString&
 }
 
 // Records "P00", "P01", ... in file order with the given scores.
-void writeRecords(const QString& root, const QString& mode, const QList<int>& scores)
+void writeRecords(const QString& root, GameMode mode, const QList<int>& scores)
 {
     for (int k = 0; k < scores.size(); ++k)
         writeRecord(root, mode, k, QStringLiteral("P%1").arg(k, 2, 10, QLatin1Char('0')), scores[k]);
@@ -155,9 +155,8 @@ void TestTopscoresWindow::showsRankedRecords()
     QFETCH(QList<int>, order);
 
     QTemporaryDir root;
-    const QString modeText = QStringList{"Training", "Knockout", "Reverse Training"}[mode];
     for (int k = 0; k < players.size(); ++k)
-        writeRecord(root.path(), modeText, k, players[k], scores[k], finished[k]);
+        writeRecord(root.path(), GameMode::all()[mode], k, players[k], scores[k], finished[k]);
 
     TopscoresWindow window(nullptr, root.path());
     if (mode != 0)

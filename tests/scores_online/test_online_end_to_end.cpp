@@ -5,7 +5,7 @@
 
 #include "online_window_helpers.h"
 #include "scripted_message_boxes.h"
-#include "scores_local/record_fixtures.h"
+#include "support/record_fixtures.h"
 
 #include "scores_online/upload_browser.h"
 
@@ -88,7 +88,7 @@ QDateTime startOf(int k)
 }
 
 // Finished games of `player` in `mode`, one answer each, score 1000 - 7k.
-void writeGames(const QString& root, const QString& mode, int count)
+void writeGames(const QString& root, GameMode mode, int count)
 {
     for (int k = 0; k < count; ++k) {
         const QString started = RecordFormat::timestamp(startOf(k));
@@ -156,7 +156,7 @@ void TestOnlineEndToEnd::uploadedRecordsComeBack()
     QString error;
     QVERIFY2(server.start(&error), qPrintable(error));
     QTemporaryDir root;
-    const QString mode = QStringLiteral("Reverse Training");
+    constexpr GameMode mode = GameMode::ReverseTraining;
     writeGames(root.path(), mode, records);
 
     ScriptedMessageBoxes boxes;

@@ -1,7 +1,7 @@
 // What the online window sends: the addresses of the table pages with their
 // values percent-encoded, and the upload text built from the record files.
 
-#include "scores_local/record_fixtures.h"
+#include "support/record_fixtures.h"
 
 #include "scores_online/server_urls.h"
 #include "scores_online/upload_text.h"
@@ -151,7 +151,7 @@ void TestOnlineRequests::uploadTextJoinsFilesInNameOrder()
     QVERIFY(QDir().mkpath(folder + QStringLiteral("/Corrupted")));
     writeBytes(folder + QStringLiteral("/Corrupted/03012024100000.ats"), "quarantined");
 
-    const UploadText upload = BuildUploadText(root.path(), QStringLiteral("Knockout"));
+    const UploadText upload = BuildUploadText(root.path(), GameMode::Knockout);
     QVERIFY(upload.ok());
     QVERIFY(!upload.folderCreated);
     QCOMPARE(upload.files,
@@ -162,7 +162,7 @@ void TestOnlineRequests::uploadTextJoinsFilesInNameOrder()
 void TestOnlineRequests::uploadTextOfRealRecords()
 {
     QTemporaryDir root;
-    const QString mode = QStringLiteral("Reverse Training");
+    constexpr GameMode mode = GameMode::ReverseTraining;
     const QString first = Fixture::writeGame(root.path(), mode, "07-03-2009 14:05:09", "Anna",
                                              {RecordFormat::totalScoreLine(50)});
     const QString second = Fixture::writeGame(root.path(), mode, "08-03-2009 09:00:00",
@@ -170,7 +170,7 @@ void TestOnlineRequests::uploadTextOfRealRecords()
                                               {RecordFormat::totalScoreLine(70)}, 7);
     QByteArray expected;
     for (const QString& name : {first, second}) {
-        QFile file(root.filePath(mode + QLatin1Char('/') + name));
+        QFile file(mode.folder(root.path()) + QLatin1Char('/') + name);
         QVERIFY(file.open(QIODevice::ReadOnly));
         expected += file.readAll() + "\r\nNEXTFILE\r\n";
     }
@@ -185,7 +185,7 @@ void TestOnlineRequests::emptyFolderHasNoRecords()
 {
     QTemporaryDir root;
     QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("Training"))));
-    const UploadText upload = BuildUploadText(root.path(), QStringLiteral("Training"));
+    const UploadText upload = BuildUploadText(root.path(), GameMode::Training);
     QVERIFY(upload.files.isEmpty());
     QVERIFY(upload.text.isEmpty());
     QVERIFY(!upload.folderCreated);
@@ -194,7 +194,7 @@ void TestOnlineRequests::emptyFolderHasNoRecords()
 void TestOnlineRequests::missingFolderIsCreated()
 {
     QTemporaryDir root;
-    const UploadText upload = BuildUploadText(root.path(), QStringLiteral("Reverse Training"));
+    const UploadText upload = BuildUploadText(root.path(), GameMode::ReverseTraining);
     QVERIFY(upload.folderCreated);
     QVERIFY(upload.files.isEmpty());
     QVERIFY(QFileInfo(root.filePath(QStringLiteral("Reverse Training"))).isDir());

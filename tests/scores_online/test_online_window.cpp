@@ -6,7 +6,7 @@
 #include "fake_score_server.h"
 #include "online_window_helpers.h"
 #include "scripted_message_boxes.h"
-#include "scores_local/record_fixtures.h"
+#include "support/record_fixtures.h"
 
 #include "scores_online/upload_browser.h"
 #include "scores_online/upload_text.h"
@@ -111,7 +111,7 @@ void serveUpload(FakeScoreServer& server, const QByteArray& completionBody)
 void writeTrainingRecords(const QString& root, int count)
 {
     for (int k = 0; k < count; ++k)
-        Fixture::writeGame(root, QStringLiteral("Training"),
+        Fixture::writeGame(root, GameMode::Training,
                            QStringLiteral("0%1-03-2024 10:00:00").arg(k + 1), QStringLiteral("Anna"),
                            {RecordFormat::totalScoreLine(100 + k)});
 }
@@ -557,7 +557,7 @@ void TestOnlineWindow::uploadSucceeds()
     const QList<FakeScoreServer::Request> posts = server.requestsTo("POST /app/uploadscores.php");
     QCOMPARE(posts.size(), 1);
     const QString sent = formValue(posts[0].body, "uploaddata");
-    QCOMPARE(sent, BuildUploadText(s.root.path(), QStringLiteral("Training")).text);
+    QCOMPARE(sent, BuildUploadText(s.root.path(), GameMode::Training).text);
     QCOMPARE(sent.count(QStringLiteral("\r\nNEXTFILE\r\n")), 2);
 
     // The tables are loaded again, and the browser is left on a blank page.

@@ -37,32 +37,32 @@ private Q_SLOTS:
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("started");
         QTest::addColumn<int>("index");
-        QTest::newRow("free play") << int(GameEngine::Training) << false << 49;
+        QTest::newRow("free play") << int(GameMode::Training) << false << 49;
         QTest::newRow("free play, reverse training chosen")
-            << int(GameEngine::ReverseTraining) << false << 5;
-        QTest::newRow("training, countdown") << int(GameEngine::Training) << true << 109;
-        QTest::newRow("knockout, countdown") << int(GameEngine::Knockout) << true << 0;
+            << int(GameMode::ReverseTraining) << false << 5;
+        QTest::newRow("training, countdown") << int(GameMode::Training) << true << 109;
+        QTest::newRow("knockout, countdown") << int(GameMode::Knockout) << true << 0;
         QTest::newRow("reverse training, countdown")
-            << int(GameEngine::ReverseTraining) << true << 119;
+            << int(GameMode::ReverseTraining) << true << 119;
     }
     void pressSoundsInEveryMode()
     {
         QFETCH(int, mode);
         QFETCH(bool, started);
         QFETCH(int, index);
-        e().GameMode_Click(mode);
+        e().chooseGameMode(mode);
         if (started)
-            e().Command1_Click();
+            e().start();
         QSignalSpy sounded(&e(), &GameEngine::buttonSounded);
-        e().Button_Click(index);
+        e().clickButton(index);
         QCOMPARE(indexes(sounded), QList<int>{index});
     }
 
     void rightAndWrongPressesSoundOnce_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::newRow("training") << int(GameEngine::Training);
-        QTest::newRow("knockout") << int(GameEngine::Knockout);
+        QTest::newRow("training") << int(GameMode::Training);
+        QTest::newRow("knockout") << int(GameMode::Knockout);
     }
     void rightAndWrongPressesSoundOnce()
     {
@@ -70,48 +70,48 @@ private Q_SLOTS:
         f->startAndCountDown(mode, 49); // asks "CM"
         QCOMPARE(e().AskedName(), QStringLiteral("CM"));
         QSignalSpy sounded(&e(), &GameEngine::buttonSounded);
-        e().Button_Click(40);  // wrong
-        e().Timer1_Timer();
+        e().clickButton(40);  // wrong
+        e().releasePressedButtons();
         f->random.pushButton(29);
-        e().Button_Click(49);  // right
+        e().clickButton(49);  // right
         QCOMPARE(indexes(sounded), (QList<int>{40, 49}));
     }
 
     void pressNotShownSoundsNothing()
     {
         QSignalSpy sounded(&e(), &GameEngine::buttonSounded);
-        e().CmbDifficulty_Click(3);
+        e().chooseDifficulty(3);
         QVERIFY(!e().buttonEnabled(0));
-        e().Button_Click(0); // grey
-        e().CmbDifficulty_Click(0);
-        e().CMDHint_Click();
-        e().Button_Click(29); // hint captions showing
-        e().Button_Click(-1);
-        e().Button_Click(ButtonCount);
+        e().clickButton(0); // grey
+        e().chooseDifficulty(0);
+        e().showHint();
+        e().clickButton(29); // hint captions showing
+        e().clickButton(-1);
+        e().clickButton(ButtonCount);
         QVERIFY(sounded.isEmpty());
     }
 
     void reverseTrainingAsksByEarEachRound()
     {
         QSignalSpy sounded(&e(), &GameEngine::buttonSounded);
-        f->startAndCountDown(GameEngine::ReverseTraining, 33); // "E"
+        f->startAndCountDown(GameMode::ReverseTraining, 33); // "E"
         QCOMPARE(indexes(sounded), QList<int>{33});
 
         // A wrong answer sounds nothing; the next question is heard.
         const int right = rightChoice();
-        e().MChoice_Click(right == 0 ? 1 : 0);
+        e().chooseAnswer(right == 0 ? 1 : 0);
         QCOMPARE(sounded.size(), 1);
         f->random.pushButton(109);
-        e().Play_Timer();
+        e().clockTick();
         QCOMPARE(indexes(sounded), (QList<int>{33, 109}));
 
         // The right answer is heard, then the next question.
         f->clock.advanceSeconds(1.0);
-        e().MChoice_Click(rightChoice());
+        e().chooseAnswer(rightChoice());
         QCOMPARE(sounded.size(), 3);
         QCOMPARE(ButtonNames[indexes(sounded).last()], QStringLiteral("CDim"));
         f->random.pushButton(49);
-        e().Play_Timer();
+        e().clockTick();
         QCOMPARE(indexes(sounded).last(), 49);
         QCOMPARE(e().AskedName(), QStringLiteral("CM"));
     }
@@ -119,7 +119,7 @@ private Q_SLOTS:
     void reverseTrainingSoundsEveryQuestionOnceAndNoneAfterTheLast()
     {
         QSignalSpy sounded(&e(), &GameEngine::buttonSounded);
-        f->startAndCountDown(GameEngine::ReverseTraining, 29);
+        f->startAndCountDown(GameMode::ReverseTraining, 29);
         int rounds = 1;
         while (!e().startEnabled()) {
             QCOMPARE(sounded.size(), rounds);

@@ -30,15 +30,15 @@ struct EngineFixture {
     void ticks(int n)
     {
         for (int i = 0; i < n; ++i)
-            engine->Play_Timer();
+            engine->clockTick();
     }
 
     // Start in `mode`; the first draw after the pass phrase asks `firstButton`.
     void startAndCountDown(int mode, int firstButton)
     {
-        engine->GameMode_Click(mode);
+        engine->chooseGameMode(mode);
         random.queue.append(0.5f); // pass phrase number 5
-        engine->Command1_Click();
+        engine->start();
         random.pushButton(firstButton);
         ticks(100);
     }

@@ -2,13 +2,13 @@
 // every reason a record is set aside for, the records that count, and the
 // calendar arithmetic behind the answer-time check.
 
-#include "record_fixtures.h"
+#include "support/record_fixtures.h"
 
 #include "records/line_scrambler.h"
 #include "records/pass_phrases.h"
 #include "records/record_format.h"
 #include "scores_local/quarantine.h"
-#include "scores_local/record_reader.h"
+#include "records/record_reader.h"
 #include "scores_local/score_scan.h"
 
 #include <QTemporaryDir>
@@ -18,8 +18,8 @@ using namespace Fixture;
 
 namespace {
 
-const QString Training = QStringLiteral("Training");
-const QString Knockout = QStringLiteral("Knockout");
+constexpr GameMode Training = GameMode::Training;
+constexpr GameMode Knockout = GameMode::Knockout;
 const QString F = QStringLiteral("07032009140509.ats");
 
 QStringList withoutKeyword(QStringList lines, const QString& keyword)
@@ -137,16 +137,16 @@ void TestRecordChecks::rejectedWithReason()
 
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    writeFile(root.filePath(Training + "/" + fileName), content);
+    writeFile(Training.folder(root.path()) + "/" + fileName, content);
 
     const ScanResult scan = ScanGameMode(root.path(), Training);
     QCOMPARE(scan.entries.size(), 0);
     QCOMPARE(scan.corrupted.size(), 1);
     QCOMPARE(scan.corrupted[0].fileName, fileName);
     QCOMPARE(scan.corrupted[0].reason, reason);
-    QVERIFY(!QFile::exists(root.filePath(Training + "/" + fileName)));
-    QCOMPARE(readFile(root.filePath(Training + "/Corrupted/" + fileName)), content);
-    const QByteArray list = readFile(root.filePath(Training + "/Corrupted/Filelist.txt"));
+    QVERIFY(!QFile::exists(Training.folder(root.path()) + "/" + fileName));
+    QCOMPARE(readFile(Training.folder(root.path()) + "/Corrupted/" + fileName), content);
+    const QByteArray list = readFile(Training.folder(root.path()) + "/Corrupted/Filelist.txt");
     QVERIFY2(list.endsWith((" --- " + fileName + " --- " + reason + "\r\n").toUtf8()),
              list.constData());
     QCOMPARE(list.count("\r\n"), 1);
@@ -154,7 +154,7 @@ void TestRecordChecks::rejectedWithReason()
 
 void TestRecordChecks::counted_data()
 {
-    QTest::addColumn<QString>("mode");
+    QTest::addColumn<GameMode>("mode");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("accepted");  // otherwise moved to NoScore
     QTest::addColumn<int>("score");
@@ -209,6 +209,11 @@ void TestRecordChecks::counted_data()
     QTest::newRow("name in any script")
         << Training << scrambled(header(F, QStringLiteral("Zoë Łukasz 李")) + answers(start, {9}) << total)
         << true << 9 << QStringLiteral("Zoë Łukasz 李") << start;
+    QTest::newRow("name in Windows-1252, as older versions wrote it")
+        << Training
+        << QByteArray(scrambled(h + answers(start, {9}) << total)
+                      + scrambledBytesLine("USERNAME --- Zo\xEB \x80uro"))
+        << true << 9 << QStringLiteral("Zoë €uro") << start;
     QTest::newRow("last USERNAME counts")
         << Training << scrambled(h + QStringList{RecordFormat::userNameLine("Bert")} + answers(start, {9}))
         << true << 9 << "Bert (*)" << start;
@@ -228,7 +233,7 @@ void TestRecordChecks::counted_data()
 
 void TestRecordChecks::counted()
 {
-    QFETCH(QString, mode);
+    QFETCH(GameMode, mode);
     QFETCH(QByteArray, content);
     QFETCH(bool, accepted);
     QFETCH(int, score);
@@ -245,7 +250,7 @@ void TestRecordChecks::counted()
     QCOMPARE(verdict.entry.fileName, F);
 
     QTemporaryDir root;
-    writeFile(root.filePath(mode + "/" + F), content);
+    writeFile(mode.folder(root.path()) + "/" + F, content);
     const ScanResult scan = ScanGameMode(root.path(), mode);
     QCOMPARE(scan.corrupted.size(), 0);
     if (accepted) {
@@ -255,8 +260,8 @@ void TestRecordChecks::counted()
     } else {
         QCOMPARE(scan.entries.size(), 0);
         QCOMPARE(scan.noScore, QStringList{F});
-        QCOMPARE(readFile(root.filePath(mode + "/NoScore/" + F)), content);
-        QVERIFY(!QFile::exists(root.filePath(mode + "/Corrupted/Filelist.txt")));
+        QCOMPARE(readFile(mode.folder(root.path()) + "/NoScore/" + F), content);
+        QVERIFY(!QFile::exists(mode.folder(root.path()) + "/Corrupted/Filelist.txt"));
         QCOMPARE(scan.totalEntries(), 0);
     }
 }
@@ -271,14 +276,14 @@ void TestRecordChecks::gameRecordsAsWritten()
     const QString stopped = writeGame(root.path(), Training, "01-03-2041 00:10:00", "Dirk",
                                       answers("01-03-2041 00:10:00", {70}), 10);
 
-    RecordVerdict v = ReadRecord(root.filePath(Training), finished, Training);
+    RecordVerdict v = ReadRecord(Training.folder(root.path()), finished, Training);
     QVERIFY(v.accepted());
     QCOMPARE(v.entry.score, 295);
     QCOMPARE(v.entry.shownName(), QStringLiteral("Clara"));
     QVERIFY(v.entry.finished);
     QCOMPARE(v.entry.date, start);
 
-    v = ReadRecord(root.filePath(Training), stopped, Training);
+    v = ReadRecord(Training.folder(root.path()), stopped, Training);
     QVERIFY(v.accepted());
     QCOMPARE(v.entry.score, 70);
     QCOMPARE(v.entry.shownName(), QStringLiteral("Dirk (*)"));
@@ -365,13 +370,13 @@ void TestRecordChecks::decodeMatchesUnscramble()
 void TestRecordChecks::unreadableRecord()
 {
     QTemporaryDir root;
-    QDir().mkpath(root.filePath(Training));
-    const RecordVerdict verdict = ReadRecord(root.filePath(Training), F, Training);
+    QDir().mkpath(Training.folder(root.path()));
+    const RecordVerdict verdict = ReadRecord(Training.folder(root.path()), F, Training);
     QVERIFY(verdict.readFailed);
     QCOMPARE(verdict.outcome, RecordVerdict::Outcome::Corrupted);
     QCOMPARE(verdict.reason, QStringLiteral("Unknown reason"));
     QVERIFY(!QuarantineCorrupted(root.path(), F, Training, verdict.reason));
-    QVERIFY(!QFile::exists(root.filePath(Training + "/Corrupted/Filelist.txt")));
+    QVERIFY(!QFile::exists(Training.folder(root.path()) + "/Corrupted/Filelist.txt"));
 }
 
 QTEST_GUILESS_MAIN(TestRecordChecks)

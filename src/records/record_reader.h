@@ -4,6 +4,8 @@
 // record counts in the local high scores, goes to "Corrupted" with a reason,
 // or goes to "NoScore". QtCore only; no file is moved here.
 
+#include "records/game_mode.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -27,9 +29,6 @@ QString fileNameNotValid(const QString& fileName, const QString& storedName);
 
 // Appended to the player name of a game that has no TOTALSCORE entry.
 inline constexpr char UnfinishedMark[] = " (*)";
-
-// The game mode whose score is the number of answers instead of the points.
-inline constexpr char KnockoutMode[] = "Knockout";
 
 // One accepted (or score-less) record.
 struct ScoreEntry
@@ -63,15 +62,9 @@ struct RecordVerdict
 std::optional<qint64> TimestampToSeconds(QStringView text);
 
 // Checks the bytes of a record named `fileName` by the rules of `gameMode`.
-RecordVerdict CheckRecord(const QByteArray& content, const QString& fileName,
-                          const QString& gameMode);
+RecordVerdict CheckRecord(const QByteArray& content, const QString& fileName, GameMode gameMode);
 
 // Reads folder/fileName once and checks it. A file that cannot be opened or
 // read is Corrupted with "Unknown reason" and readFailed set.
-RecordVerdict ReadRecord(const QString& folder, const QString& fileName,
-                         const QString& gameMode);
+RecordVerdict ReadRecord(const QString& folder, const QString& fileName, GameMode gameMode);
 
-// Unscrambles one stored line under a pass phrase, like UnscrambleLine, but
-// refuses lines that are not a whole number of scrambled bytes of hex digits.
-// The digests of the eleven pass phrases are computed once per process.
-std::optional<QString> DecodeRecordLine(QByteArrayView scrambled, const QString& passPhrase);

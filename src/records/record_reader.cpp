@@ -1,6 +1,7 @@
-#include "scores_local/record_reader.h"
+#include "records/record_reader.h"
 
-#include "records/md5.h"
+#include "base/legacy_text.h"
+#include "records/line_scrambler.h"
 #include "records/pass_phrases.h"
 #include "records/record_format.h"
 
@@ -36,91 +37,6 @@ QString ScoreEntry::shownName() const
 
 namespace {
 
-struct PhraseDigest
-{
-    QString phrase;
-    QByteArray digest;  // 32 lower-case hex digits, the key stream
-};
-
-// The eleven pass phrases and their digests, built on first use.
-const std::array<PhraseDigest, PassPhraseCount>& knownDigests()
-{
-    static const std::array<PhraseDigest, PassPhraseCount> table = [] {
-        std::array<PhraseDigest, PassPhraseCount> t;
-        for (int n = 0; n < PassPhraseCount; ++n) {
-            t[n].phrase = PassPhrase(n);
-            t[n].digest = MD5(t[n].phrase).toLatin1();
-        }
-        return t;
-    }();
-    return table;
-}
-
-QByteArray digestFor(const QString& passPhrase)
-{
-    for (const PhraseDigest& known : knownDigests()) {
-        if (known.phrase == passPhrase)
-            return known.digest;
-    }
-    return MD5(passPhrase).toLatin1();
-}
-
-// Value of a hexadecimal digit (either case), or -1.
-constexpr std::array<qint8, 256> hexValues = [] {
-    std::array<qint8, 256> table{};
-    for (int c = 0; c < 256; ++c)
-        table[c] = -1;
-    for (int c = '0'; c <= '9'; ++c)
-        table[c] = qint8(c - '0');
-    for (int c = 'a'; c <= 'f'; ++c)
-        table[c] = qint8(c - 'a' + 10);
-    for (int c = 'A'; c <= 'F'; ++c)
-        table[c] = qint8(c - 'A' + 10);
-    return table;
-}();
-
-inline int hexValue(char c)
-{
-    return hexValues[uchar(c)];
-}
-
-// Decodes one stored line into the plain line's bytes (UTF-8); false when
-// the line is not a whole number of scrambled bytes of hex digits.
-bool decodeBytes(QByteArrayView scrambled, const QByteArray& digest, QByteArray& out)
-{
-    // Four stored digits per plain byte: two for each of the two inner digits.
-    if (scrambled.size() % 4 != 0 || digest.size() != 32)
-        return false;
-    const char* in = scrambled.data();
-    const char* key = digest.constData();
-    const qsizetype length = scrambled.size() / 4;
-    out.resize(length);
-    char* plain = out.data();
-    for (qsizetype i = 0; i < length; ++i) {
-        // Stored digits 4i..4i+3 give inner digits 2i and 2i+1, each XORed
-        // with the key stream, which repeats every 32 inner digits.
-        const qsizetype j = 2 * i;
-        const int h0 = hexValue(in[4 * i]), l0 = hexValue(in[4 * i + 1]);
-        const int h1 = hexValue(in[4 * i + 2]), l1 = hexValue(in[4 * i + 3]);
-        if ((h0 | l0 | h1 | l1) < 0)
-            return false;
-        const int high = hexValue(char(((h0 << 4) | l0) ^ key[j & 31]));
-        const int low = hexValue(char(((h1 << 4) | l1) ^ key[(j + 1) & 31]));
-        if ((high | low) < 0)
-            return false;
-        plain[i] = char((high << 4) | low);
-    }
-    return true;
-}
-
-std::optional<QString> decodeWithDigest(QByteArrayView scrambled, const QByteArray& digest)
-{
-    QByteArray plain;
-    if (!decodeBytes(scrambled, digest, plain))
-        return std::nullopt;
-    return QString::fromUtf8(plain);
-}
-
 // The pieces of a plain line split at every " --- ". The separator is ASCII,
 // so splitting the UTF-8 bytes splits the text at the same places.
 using Piece = std::string_view;
@@ -144,7 +60,7 @@ void splitPieces(std::string_view line, Pieces& pieces)
 
 QString toText(Piece piece)
 {
-    return QString::fromUtf8(piece.data(), qsizetype(piece.size()));
+    return decodeLegacyText(QByteArrayView(piece.data(), qsizetype(piece.size())));
 }
 
 // Lines end at CR LF, at a lone LF or at a lone CR.
@@ -230,11 +146,6 @@ std::optional<int> toWhole32(double value)
 
 } // namespace
 
-std::optional<QString> DecodeRecordLine(QByteArrayView scrambled, const QString& passPhrase)
-{
-    return decodeWithDigest(scrambled, digestFor(passPhrase));
-}
-
 namespace {
 
 inline char32_t codeOf(QChar c) { return c.unicode(); }
@@ -276,8 +187,7 @@ std::optional<qint64> TimestampToSeconds(QStringView text)
     return secondsOf(text);
 }
 
-RecordVerdict CheckRecord(const QByteArray& content, const QString& fileName,
-                          const QString& gameMode)
+RecordVerdict CheckRecord(const QByteArray& content, const QString& fileName, GameMode gameMode)
 {
     RecordVerdict verdict;
     auto reject = [&verdict](const QString& reason) {
@@ -294,15 +204,17 @@ RecordVerdict CheckRecord(const QByteArray& content, const QString& fileName,
     const QString passPhrase = GetPassPhrase(firstLine);
     if (passPhrase == QLatin1String("0"))
         return reject(RejectReason::keyNotFound(firstLine));
-    const QByteArray digest = digestFor(passPhrase);
+    const QByteArray keyStream = LineKeyStream(passPhrase);
 
     if (lines.atEnd())
         return reject(QLatin1String(RejectReason::InputPastEndOfFile));
-    const std::optional<QString> storedName = decodeWithDigest(lines.next(), digest);
-    if (!storedName)
+    QByteArray plain;
+    plain.reserve(256);
+    if (!DecodeLineBytes(lines.next(), keyStream, plain))
         return reject(unknown);
-    if (*storedName != fileName)
-        return reject(RejectReason::fileNameNotValid(fileName, *storedName));
+    const QString storedName = decodeLegacyText(plain);
+    if (storedName != fileName)
+        return reject(RejectReason::fileNameNotValid(fileName, storedName));
 
     QString playerName;
     QString date;
@@ -312,11 +224,9 @@ RecordVerdict CheckRecord(const QByteArray& content, const QString& fileName,
     qint64 previousTime = 0;  // 01-01-1970 00:00:00
     int previousPoints = 0;
 
-    QByteArray plain;
-    plain.reserve(256);
     Pieces pieces;
     while (!lines.atEnd()) {
-        if (!decodeBytes(lines.next(), digest, plain))
+        if (!DecodeLineBytes(lines.next(), keyStream, plain))
             return reject(unknown);
         splitPieces(std::string_view(plain.constData(), size_t(plain.size())), pieces);
         const Piece keyword = pieces.front();
@@ -363,18 +273,17 @@ RecordVerdict CheckRecord(const QByteArray& content, const QString& fileName,
     if (!nameSeen || !dateSeen)
         return reject(QLatin1String(RejectReason::DataMissing));
 
-    const bool knockout = gameMode == QLatin1String(KnockoutMode);
     verdict.entry.fileName = fileName;
     verdict.entry.playerName = playerName;
     verdict.entry.date = date;
     verdict.entry.finished = totalSeen;
-    verdict.entry.score = knockout ? entryCount : pointsTotal;
+    verdict.entry.score = gameMode.scoresAnswerCount() ? entryCount : pointsTotal;
     verdict.outcome = verdict.entry.score < 1 ? RecordVerdict::Outcome::NoScore
                                               : RecordVerdict::Outcome::Accepted;
     return verdict;
 }
 
-RecordVerdict ReadRecord(const QString& folder, const QString& fileName, const QString& gameMode)
+RecordVerdict ReadRecord(const QString& folder, const QString& fileName, GameMode gameMode)
 {
     QFile file(folder + QLatin1Char('/') + fileName);
     QByteArray content;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+
+// A game mode. Its text is what the mode lists show, what a record's
+// GAMEMODE entry and the score server's tables carry, and the name of the
+// folder its records live in; its index is its place in the mode lists.
+class GameMode
+{
+public:
+    enum Id : int { Training, Knockout, ReverseTraining };
+    static constexpr int Count = 3;
+
+    constexpr GameMode(Id id = Training) : m_id(id) {}
+
+    // Every mode, in the order of the lists.
+    static constexpr std::array<GameMode, Count> all() { return {Training, Knockout, ReverseTraining}; }
+    // Their texts, in the same order.
+    static const QStringList& texts();
+    // The mode with this exact text, or at this list position.
+    static std::optional<GameMode> fromText(QStringView text);
+    static std::optional<GameMode> fromIndex(int position);
+
+    constexpr Id id() const { return m_id; }
+    constexpr int index() const { return int(m_id); }
+    QString text() const;
+    // dataRoot + "/" + text: where the mode's records are written and read.
+    QString folder(const QString& dataRoot) const;
+    // Knockout scores a game by the number of names answered, the others by points.
+    constexpr bool scoresAnswerCount() const { return m_id == Knockout; }
+
+    friend constexpr bool operator==(GameMode a, GameMode b) { return a.m_id == b.m_id; }
+
+private:
+    Id m_id;
+};
