@@ -5,6 +5,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 TableFetcher::TableFetcher(const QUrl& server, const QString& playerName, int requestMs,
                            QObject* parent)
@@ -39,13 +40,22 @@ void TableFetcher::abort()
 void TableFetcher::get(const QUrl& url, void (TableFetcher::*done)(const QString&))
 {
     QNetworkRequest request(url);
-    request.setTransferTimeout(m_requestMs);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
     QNetworkReply* reply = m_network->get(request);
     m_reply = reply;
 
-    connect(reply, &QNetworkReply::finished, this, [this, reply, done] {
+    // The limit runs from the request's start to its end, so a server that
+    // never falls quiet for long cannot hold it open (a transfer timeout only
+    // counts the quiet between two bytes). Running out ends the request as a
+    // failed one.
+    auto* limit = new QTimer(reply);
+    limit->setSingleShot(true);
+    connect(limit, &QTimer::timeout, reply, &QNetworkReply::abort);
+    limit->start(m_requestMs);
+
+    connect(reply, &QNetworkReply::finished, this, [this, reply, limit, done] {
+        limit->stop();
         reply->deleteLater();
         if (reply != m_reply)
             return;

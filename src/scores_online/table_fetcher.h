@@ -2,7 +2,8 @@
 
 // The two requests behind the online table: the score server's whole table
 // of a game mode, then the player's own entries in it, fetched one after the
-// other on events, each with a time limit.
+// other on events. Each request is limited from its start to its end, so a
+// server that sends a byte now and then cannot keep the window loading.
 
 #include <QNetworkReply>
 #include <QObject>
@@ -17,7 +18,7 @@ class TableFetcher : public QObject
     Q_OBJECT
 
 public:
-    // `requestMs` is the time limit of each request.
+    // Each request may take `requestMs` from its start to its end.
     TableFetcher(const QUrl& server, const QString& playerName, int requestMs,
                  QObject* parent = nullptr);
     ~TableFetcher() override;
