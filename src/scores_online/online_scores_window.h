@@ -25,10 +25,9 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class TableFetcher;
-class UploadBrowser;
 
-// Time limits: each table request, loading the upload page, and the
-// completion page after the submission.
+// Time limits: each table request from its start to its end, loading the
+// upload page, and the completion page after the submission.
 struct OnlineScoresLimits
 {
     int transferMs = 10000;
