@@ -8,6 +8,10 @@
 
 class QWidget;
 
+// The title of the online window's messages about a server it cannot reach,
+// for the tables and the upload alike.
+inline const QString NoConnectionTitle = QStringLiteral("No Internet Connection");
+
 class MessageBoxes
 {
 public:

@@ -3,19 +3,14 @@
 #include "look/window_look.h"
 #include "records/game_mode.h"
 #include "scores_online/message_boxes.h"
-#include "scores_online/server_urls.h"
-#include "scores_online/upload_browser.h"
-#include "scores_online/upload_text.h"
+#include "scores_online/table_fetcher.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 
 using RankedTable::CardColour;
@@ -29,29 +24,8 @@ namespace {
 // Texts of the window and its messages.
 const QString WindowTitle = QStringLiteral("Online Highscores");
 const QString YourHighscores = QStringLiteral("Your Highscores");
-const QString NoConnectionTitle = QStringLiteral("No Internet Connection");
 const QString NoConnectionText = QStringLiteral(
     "Couldn't retrieve online highscores.\r\nPlease make sure you have an internet connection!");
-const QString PageTimedOutText = QStringLiteral(
-    "Could not upload the scores (Timed out), please make sure you have an active internet "
-    "connection.");
-const QString PageNotFoundText = QStringLiteral(
-    "Could not upload the scores (Page not found), please make sure you have an active "
-    "internet connection.");
-const QString NoHighscoresTitle = QStringLiteral("No Highscores");
-const QString UploadFailedTitle = QStringLiteral("Upload Failed");
-const QString UploadTimedOutText = QStringLiteral(
-    "Upload timed out. Please try again later.\r\nThis might be caused by a slow internet "
-    "connection.");
-const QString UploadRejectedText = QStringLiteral("Upload rejected. Please try again later.");
-const QString UploadSucceededTitle = QStringLiteral("Upload Succeeded");
-const QString UploadSucceededText = QStringLiteral("Your scores were uploaded successfully!");
-
-// What the upload relies on in the server's pages.
-const QString UploadPageTitle = QStringLiteral("Quintara Upload Loaded");
-const QString CompletionPageTitle = QStringLiteral("Quintara Upload Completed");
-const QString UploadDataElement = QStringLiteral("uploaddata");
-const QString SubmitElement = QStringLiteral("submitbutton");
 
 // Layout in pixels.
 constexpr QSize ClientSize(540, 378);
@@ -88,22 +62,22 @@ OnlineScoresWindow* OnlineScoresWindow::open(QWidget* mainWindow, const QUrl& se
 OnlineScoresWindow::OnlineScoresWindow(QWidget* mainWindow, const QUrl& server,
                                        const QString& playerName, const QString& dataRoot,
                                        MessageBoxes& boxes, const Limits& limits)
-    : SecondaryWindow(Kind::OnTop, mainWindow), m_server(server), m_playerName(playerName),
-      m_dataRoot(dataRoot), m_boxes(boxes), m_limits(limits)
+    : SecondaryWindow(Kind::OnTop, mainWindow), m_boxes(boxes)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(WindowTitle);
     setFixedSize(ClientSize);
     buildControls();
 
-    m_network = new QNetworkAccessManager(this);
+    m_fetcher = new TableFetcher(server, playerName, limits.transferMs, this);
+    connect(m_fetcher, &TableFetcher::fetched, this, &OnlineScoresWindow::fetchEnded);
 
-    m_timerOut.setObjectName(QStringLiteral("TimerOut"));
-    m_timerOut.setInterval(m_limits.pageLoadMs);
-    connect(&m_timerOut, &QTimer::timeout, this, &OnlineScoresWindow::TimerOut_Timer);
-    m_uploadTimerOut.setObjectName(QStringLiteral("UploadTimerOut"));
-    m_uploadTimerOut.setInterval(m_limits.completionMs);
-    connect(&m_uploadTimerOut, &QTimer::timeout, this, &OnlineScoresWindow::UploadTimerOut_Timer);
+    // The upload reads the game mode when it reads the records.
+    m_uploadDriver = new UploadDriver(this, server, dataRoot, [this] { return gameMode(); },
+                                      boxes, {limits.pageLoadMs, limits.completionMs});
+    connect(m_uploadDriver, &UploadDriver::stageEntered, this,
+            &OnlineScoresWindow::uploadStageEntered);
+    connect(m_uploadDriver, &UploadDriver::ended, this, &OnlineScoresWindow::uploadFinished);
 
     centreOnScreen();
 
@@ -115,12 +89,9 @@ OnlineScoresWindow::~OnlineScoresWindow()
 {
     // Nothing that is still under way may call back into a window going away.
     m_closing = true;
-    m_uploadStage = UploadStage::Idle;
-    m_timerOut.stop();
-    m_uploadTimerOut.stop();
-    stopFetch();
-    delete m_browser;
-    m_browser = nullptr;
+    delete m_uploadDriver;
+    m_uploadDriver = nullptr;
+    m_fetcher->abort();
 }
 
 void OnlineScoresWindow::buildControls()
@@ -189,14 +160,14 @@ void OnlineScoresWindow::buildControls()
     connect(m_upload, &QPushButton::clicked, this, &OnlineScoresWindow::CMDUpload_Click);
 }
 
-QString OnlineScoresWindow::gameModeText() const
+GameMode OnlineScoresWindow::gameMode() const
 {
-    return m_gameMode->currentText();
+    return GameMode::all()[m_gameMode->currentIndex()];
 }
 
 QString OnlineScoresWindow::uploadCaption() const
 {
-    return QStringLiteral("Upload my ") + gameModeText() + QStringLiteral(" scores");
+    return QStringLiteral("Upload my ") + gameMode().text() + QStringLiteral(" scores");
 }
 
 // --- The tables -----------------------------------------------------------
@@ -209,67 +180,29 @@ void OnlineScoresWindow::GameMode_Click(int position)
         m_gameMode->setCurrentIndex(position);
     // While an upload runs the button shows its stage; it gets the caption
     // of the mode then chosen when the upload ends.
-    if (m_uploadStage == UploadStage::Idle)
+    if (!m_uploadDriver->running())
         m_upload->setText(uploadCaption());
     startFetch();
 }
 
+bool OnlineScoresWindow::loading() const
+{
+    return m_fetcher->busy();
+}
+
 void OnlineScoresWindow::startFetch()
 {
-    stopFetch();
+    m_fetcher->abort();
     m_gameMode->setEnabled(false);
     m_loading->show();
     m_loading->raise();
-    m_fetchMode = gameModeText();
-    fetch(AllScoresUrl(m_server, m_fetchMode), &OnlineScoresWindow::allScoresFetched);
+    m_fetcher->fetch(gameMode().text());
 }
 
-void OnlineScoresWindow::fetch(const QUrl& url, void (OnlineScoresWindow::*done)(const QString&))
+void OnlineScoresWindow::fetchEnded(const QString& allScoresText, const QString& myScoresText)
 {
-    QNetworkRequest request(url);
-    request.setTransferTimeout(m_limits.transferMs);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    QNetworkReply* reply = m_network->get(request);
-    m_fetch = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply, done] {
-        reply->deleteLater();
-        if (reply != m_fetch)
-            return;
-        m_fetch = nullptr;
-        // A failed transfer (refused, timed out, an error status) gives no text.
-        const QString text = reply->error() == QNetworkReply::NoError
-                                 ? QString::fromUtf8(reply->readAll())
-                                 : QString();
-        (this->*done)(text);
-    });
-}
-
-void OnlineScoresWindow::stopFetch()
-{
-    if (QNetworkReply* reply = m_fetch.data()) {
-        m_fetch = nullptr;
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-    }
-}
-
-void OnlineScoresWindow::allScoresFetched(const QString& text)
-{
-    m_onlineText = text;
-    // The player's entries are fetched whatever the first reply was.
-    fetch(MyScoresUrl(m_server, m_playerName, m_fetchMode), &OnlineScoresWindow::myScoresFetched);
-}
-
-void OnlineScoresWindow::myScoresFetched(const QString& text)
-{
-    m_myText = text;
-    fetchEnded();
-}
-
-void OnlineScoresWindow::fetchEnded()
-{
+    m_onlineText = allScoresText;
+    m_myText = myScoresText;
     m_gameMode->setEnabled(true);
     m_loading->hide();
 
@@ -351,175 +284,35 @@ void OnlineScoresWindow::showRows()
 
 // --- The upload -------------------------------------------------------------
 
-UploadBrowser* OnlineScoresWindow::ensureBrowser()
-{
-    if (!m_browser) {
-        m_browser = new UploadBrowser(this);
-        connect(m_browser, &UploadBrowser::pageLoadEnded, this, [this] {
-            if (m_uploadStage == UploadStage::LoadingPage)
-                uploadPageLoadEnded();
-            else if (m_uploadStage == UploadStage::Submitting)
-                completionWaitEnded();
-        });
-        connect(m_browser, &UploadBrowser::elementValueSet, this,
-                &OnlineScoresWindow::uploadValueSet);
-        connect(m_browser, &UploadBrowser::elementClicked, this,
-                &OnlineScoresWindow::submitClicked);
-        connect(m_browser, &UploadBrowser::bodyHtmlRead, this,
-                &OnlineScoresWindow::completionBodyRead);
-    }
-    return m_browser;
-}
-
 void OnlineScoresWindow::CMDUpload_Click()
 {
-    if (m_uploadStage != UploadStage::Idle || m_closing)
-        return;
-    m_timeOut = false;
-    m_timerOut.start(m_limits.pageLoadMs);
-    m_upload->setText(QStringLiteral("Loading..."));
-    m_upload->setEnabled(false);
-    m_uploadStage = UploadStage::LoadingPage;
-    ensureBrowser()->load(UploadPageUrl(m_server));
+    if (!m_closing)
+        m_uploadDriver->start();
 }
 
-void OnlineScoresWindow::TimerOut_Timer()
+void OnlineScoresWindow::uploadStageEntered(UploadDriver::Stage stage)
 {
-    m_timeOut = true;
-    m_timerOut.stop();
-    if (m_uploadStage == UploadStage::LoadingPage)
-        uploadPageLoadEnded();
-}
-
-void OnlineScoresWindow::UploadTimerOut_Timer()
-{
-    m_uploadTimeOut = true;
-    m_uploadTimerOut.stop();
-    if (m_uploadStage == UploadStage::Submitting)
-        completionWaitEnded();
-}
-
-bool OnlineScoresWindow::tell(const QString& title, const QString& text, QMessageBox::Icon icon)
-{
-    QPointer<OnlineScoresWindow> self(this);
-    m_boxes.ask(this, title, text, icon, QMessageBox::Ok);
-    return self && !m_closing;
-}
-
-void OnlineScoresWindow::uploadPageLoadEnded()
-{
-    // The wait for the upload page is over: loaded, failed, or out of time.
-    m_timerOut.stop();
-    m_uploadStage = UploadStage::FillingForm;
-    if (m_timeOut) {
-        m_browser->stop();
-        if (tell(NoConnectionTitle, PageTimedOutText, QMessageBox::Warning))
-            finishUpload(UploadExit::PageTimedOut, true);
-        return;
+    switch (stage) {
+    case UploadDriver::Stage::LoadingPage:
+        m_upload->setText(QStringLiteral("Loading..."));
+        m_upload->setEnabled(false);
+        break;
+    case UploadDriver::Stage::LoadingFiles:
+        m_upload->setText(QStringLiteral("Loading Files..."));
+        break;
+    case UploadDriver::Stage::Uploading:
+        m_upload->setText(QStringLiteral("Uploading..."));
+        break;
     }
-    if (m_browser->title() != UploadPageTitle) {
-        if (tell(NoConnectionTitle, PageNotFoundText, QMessageBox::Warning))
-            finishUpload(UploadExit::PageNotFound, true);
-        return;
-    }
-    uploadPageReady();
 }
 
-void OnlineScoresWindow::uploadPageReady()
+void OnlineScoresWindow::uploadFinished(UploadDriver::Exit exit)
 {
-    m_upload->setText(QStringLiteral("Loading Files..."));
-    const GameMode mode = GameMode::all()[m_gameMode->currentIndex()];
-    const UploadText upload = BuildUploadText(m_dataRoot, mode);
-    if (upload.files.isEmpty()) {
-        // The browser stays on the upload page.
-        if (tell(NoHighscoresTitle,
-                 QStringLiteral("You don't have any highscores for ") + mode.text() + QLatin1Char('.'),
-                 QMessageBox::NoIcon))
-            finishUpload(UploadExit::NoRecords, false);
-        return;
-    }
-    if (!upload.ok()) {
-        if (tell(UploadFailedTitle,
-                 QStringLiteral("Could not read the score file ")
-                     + QDir::toNativeSeparators(upload.unreadableFile) + QLatin1Char('.'),
-                 QMessageBox::Warning))
-            finishUpload(UploadExit::UnreadableRecord, true);
-        return;
-    }
-    m_browser->setElementValue(UploadDataElement, upload.text);
-}
-
-void OnlineScoresWindow::uploadValueSet(bool found)
-{
-    if (m_uploadStage != UploadStage::FillingForm)
-        return;
-    if (!found) {
-        // A page of the right title without the form.
-        if (tell(NoConnectionTitle, PageNotFoundText, QMessageBox::Warning))
-            finishUpload(UploadExit::PageNotFound, true);
-        return;
-    }
-    m_uploadTimeOut = false;
-    m_uploadTimerOut.start(m_limits.completionMs);
-    m_upload->setText(QStringLiteral("Uploading..."));
-    m_uploadStage = UploadStage::Submitting;
-    m_browser->clickElement(SubmitElement);
-}
-
-void OnlineScoresWindow::submitClicked(bool found)
-{
-    if (m_uploadStage != UploadStage::Submitting || found)
-        return;
-    m_uploadTimerOut.stop();
-    m_uploadStage = UploadStage::Reading;
-    if (tell(NoConnectionTitle, PageNotFoundText, QMessageBox::Warning))
-        finishUpload(UploadExit::PageNotFound, true);
-}
-
-void OnlineScoresWindow::completionWaitEnded()
-{
-    // A page has loaded after the submission, or the time is up.
-    m_uploadTimerOut.stop();
-    m_uploadStage = UploadStage::Reading;
-    const bool timedOut = m_uploadTimeOut;
-    if (timedOut) {
-        m_browser->stop();
-        if (!tell(UploadFailedTitle, UploadTimedOutText, QMessageBox::Warning))
-            return;
-    }
-    if (m_browser->title() != CompletionPageTitle) {
-        if (tell(UploadFailedTitle, UploadRejectedText, QMessageBox::Warning))
-            finishUpload(timedOut ? UploadExit::TimedOut : UploadExit::Rejected, true);
-        return;
-    }
-    if (timedOut) {
-        finishUpload(UploadExit::TimedOut, true);
-        return;
-    }
-    m_browser->readBodyHtml();
-}
-
-void OnlineScoresWindow::completionBodyRead(const QString& html)
-{
-    if (m_uploadStage != UploadStage::Reading)
-        return;
-    if (!tell(UploadSucceededTitle,
-              UploadSucceededText + QStringLiteral("\r\n") + CompletionMessageLines(html),
-              QMessageBox::Information))
-        return;
     // The new scores are on the server: load the tables again.
-    GameMode_Click(m_gameMode->currentIndex());
-    finishUpload(UploadExit::Succeeded, true);
-}
-
-void OnlineScoresWindow::finishUpload(UploadExit exit, bool resetBrowser)
-{
-    m_uploadStage = UploadStage::Idle;
+    if (exit == UploadDriver::Exit::Succeeded)
+        GameMode_Click(m_gameMode->currentIndex());
     m_upload->setText(uploadCaption());
     m_upload->setEnabled(true);
-    if (resetBrowser && m_browser)
-        m_browser->reset();
-    m_lastUploadExit = exit;
     Q_EMIT uploadEnded(exit);
 }
 

@@ -2,17 +2,18 @@
 
 // The "Online Highscores" window: the score server's table of one game mode,
 // ten rows at a time, the player's own entries with a jump to each, and the
-// upload of the player's records of that mode. Fetches and the upload run on
-// events (replies, page loads, timers); the window stays usable meanwhile.
-// It keeps itself above the main window, which stays disabled until it closes.
+// upload of the player's records of that mode. A TableFetcher brings the
+// tables and an UploadDriver runs the upload, both on events (replies, page
+// loads, timers); the window shows what they report and stays usable
+// meanwhile. It keeps itself above the main window, which stays disabled
+// until it closes.
 
 #include "look/ranked_table.h"
 #include "look/secondary_window.h"
+#include "records/game_mode.h"
 #include "scores_online/online_table.h"
+#include "scores_online/upload_driver.h"
 
-#include <QMessageBox>
-#include <QNetworkReply>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
@@ -23,12 +24,11 @@ class MessageBoxes;
 class QComboBox;
 class QFrame;
 class QLabel;
-class QNetworkAccessManager;
 class QPushButton;
-class UploadBrowser;
+class TableFetcher;
 
-// Time limits: each table request, loading the upload page, and the
-// completion page after the submission.
+// Time limits: each table request from its start to its end, loading the
+// upload page, and the completion page after the submission.
 struct OnlineScoresLimits
 {
     int transferMs = 10000;
@@ -46,17 +46,7 @@ public:
     using Limits = OnlineScoresLimits;
 
     // How an upload ended.
-    enum class UploadExit {
-        None,            // no upload has ended yet
-        PageTimedOut,    // the upload page did not load in time
-        PageNotFound,    // another page loaded, or it lacked the form's elements
-        NoRecords,       // no records of the game mode
-        UnreadableRecord,
-        TimedOut,        // no completion page in time
-        Rejected,        // another page came after the submission
-        Succeeded,
-    };
-    Q_ENUM(UploadExit)
+    using UploadExit = UploadDriver::Exit;
 
     // What a click on "Online High Scores" does: disables `mainWindow`, then
     // creates the window (which loads the "Training" tables of `server` for
@@ -89,74 +79,45 @@ public:
     const OnlineScoresTable& table() const { return m_table; }
     QString TXTOnlineHighScores() const { return m_onlineText; }
     QString TXTMyHighScores() const { return m_myText; }
-    bool loading() const { return m_fetch != nullptr; }
-    bool uploading() const { return m_uploadStage != UploadStage::Idle; }
-    UploadExit lastUploadExit() const { return m_lastUploadExit; }
+    bool loading() const;
+    bool uploading() const { return m_uploadDriver->running(); }
+    UploadExit lastUploadExit() const { return m_uploadDriver->lastExit(); }
     // The hidden browser; null until the first upload.
-    UploadBrowser* browser() const { return m_browser; }
-    const QTimer& TimerOut() const { return m_timerOut; }
-    const QTimer& UploadTimerOut() const { return m_uploadTimerOut; }
+    UploadBrowser* browser() const { return m_uploadDriver->browser(); }
+    const QTimer& TimerOut() const { return m_uploadDriver->TimerOut(); }
+    const QTimer& UploadTimerOut() const { return m_uploadDriver->UploadTimerOut(); }
 
 Q_SIGNALS:
     // Both replies are in and the window shows them.
     void tablesShown();
     // The all-scores reply did not count; the Retry/Cancel question was answered.
     void tablesFailed();
-    void uploadEnded(OnlineScoresWindow::UploadExit exit);
+    void uploadEnded(UploadDriver::Exit exit);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    enum class UploadStage { Idle, LoadingPage, FillingForm, Submitting, Reading };
-
     void buildControls();
     void showRows();
-    QString gameModeText() const;
+    GameMode gameMode() const;
     QString uploadCaption() const;
 
     void startFetch();
-    void fetch(const QUrl& url, void (OnlineScoresWindow::*done)(const QString&));
-    void allScoresFetched(const QString& text);
-    void myScoresFetched(const QString& text);
-    void fetchEnded();
-    void stopFetch();
+    void fetchEnded(const QString& allScoresText, const QString& myScoresText);
 
-    UploadBrowser* ensureBrowser();
-    void TimerOut_Timer();
-    void UploadTimerOut_Timer();
-    void uploadPageLoadEnded();
-    void uploadPageReady();
-    void uploadValueSet(bool found);
-    void submitClicked(bool found);
-    void completionWaitEnded();
-    void completionBodyRead(const QString& html);
-    void finishUpload(UploadExit exit, bool resetBrowser);
-    // Shows a message with an OK button; false when the window went away meanwhile.
-    bool tell(const QString& title, const QString& text, QMessageBox::Icon icon);
+    void uploadStageEntered(UploadDriver::Stage stage);
+    void uploadFinished(UploadDriver::Exit exit);
 
-    QUrl m_server;
-    QString m_playerName;
-    QString m_dataRoot;
     MessageBoxes& m_boxes;
-    Limits m_limits;
     bool m_closing = false;
 
     OnlineScoresTable m_table;
     QString m_onlineText;  // the raw replies
     QString m_myText;
 
-    QNetworkAccessManager* m_network = nullptr;
-    QPointer<QNetworkReply> m_fetch;
-    QString m_fetchMode;  // the game mode being fetched
-
-    UploadBrowser* m_browser = nullptr;
-    UploadStage m_uploadStage = UploadStage::Idle;
-    UploadExit m_lastUploadExit = UploadExit::None;
-    QTimer m_timerOut;
-    QTimer m_uploadTimerOut;
-    bool m_timeOut = false;
-    bool m_uploadTimeOut = false;
+    TableFetcher* m_fetcher = nullptr;
+    UploadDriver* m_uploadDriver = nullptr;
 
     QComboBox* m_gameMode = nullptr;
     QComboBox* m_myScores = nullptr;

@@ -1,4 +1,5 @@
 #include "info/help_index.h"
+#include "scores_online/online_replies.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -72,6 +73,7 @@ private Q_SLOTS:
 
     void shippedHelpIsComplete();
     void buildTreeHoldsCopyOfHelp();
+    void ownEntryExampleIsWhatTheListShows();
 };
 
 void TestHelpIndex::initTestCase()
@@ -472,6 +474,25 @@ void TestHelpIndex::buildTreeHoldsCopyOfHelp()
         QVERIFY2(readFile(copy.filePath(file)) == readFile(source.filePath(file)),
                  qPrintable("build copy differs: " + copy.filePath(file)));
     }
+}
+
+void TestHelpIndex::ownEntryExampleIsWhatTheListShows()
+{
+    // The example in the online scores topic is an item of the "Your scores"
+    // list made from a line as the score server sends it for a player's own
+    // entries: rank, score, "score - date", date.
+    const QString reply = QStringLiteral(
+        "LOADED\n12 --- 4880 --- 4880 - 07-03-2009 14:05:09 --- 07-03-2009 14:05:09\n");
+    const QList<OwnEntry> own = ParseMyScores(reply);
+    QCOMPARE(own.size(), 1);
+
+    const QString path = QStringLiteral(QUINTARA_SOURCE_ROOT "/help/online_scores.txt");
+    QStringList examples;
+    for (const QString& line : QString::fromUtf8(readFile(path)).split(u'\n')) {
+        if (OwnEntryRank(line.trimmed()))
+            examples << line.trimmed();
+    }
+    QCOMPARE(examples, QStringList{own[0].text});
 }
 
 QTEST_GUILESS_MAIN(TestHelpIndex)

@@ -374,7 +374,7 @@ private Q_SLOTS:
     {
         QFETCH(qreal, scale);
         const ButtonChart chart;
-        const QImage image = chart.image(scale);
+        const QImage image = ButtonChartPicture(chart).image(scale);
         QCOMPARE(image.size(), QSize(1024, 600) * scale);
         // The top of a face's rim, above its label: red on the home button,
         // light cream on the others.

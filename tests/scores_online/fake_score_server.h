@@ -1,8 +1,8 @@
 #pragma once
 
 // A small HTTP server for the online window's tests: each route answers as
-// the test scripts it (a page, a status, or never), and every request is
-// kept so tests can check what the window sent.
+// the test scripts it (a page, a status, a page one byte at a time, or
+// never), and every request is kept so tests can check what the window sent.
 
 #include <QByteArray>
 #include <QHash>
@@ -12,18 +12,22 @@
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
+
+#include <memory>
 
 class FakeScoreServer : public QObject
 {
 public:
     struct Reply
     {
-        enum class Kind { Answer, Hang, Drop };
+        enum class Kind { Answer, Hang, Drop, Trickle };
         Kind kind = Kind::Answer;
         int status = 200;
         QByteArray contentType = "text/plain; charset=utf-8";
         QByteArray body;
+        int byteEveryMs = 0;  // Trickle: the head at once, then one byte of the body each time
     };
 
     struct Request
@@ -39,6 +43,12 @@ public:
     static Reply status(int code, const QByteArray& body) { return {Reply::Kind::Answer, code, "text/html; charset=utf-8", body}; }
     static Reply hang() { return {Reply::Kind::Hang, 0, {}, {}}; }
     static Reply drop() { return {Reply::Kind::Drop, 0, {}, {}}; }
+    // A server that never falls quiet for long and never gets done: the body
+    // comes one byte each `byteEveryMs`.
+    static Reply trickle(const QByteArray& body, int byteEveryMs)
+    {
+        return {Reply::Kind::Trickle, 200, "text/plain; charset=utf-8", body, byteEveryMs};
+    }
 
     static QByteArray page(const QByteArray& title, const QByteArray& body)
     {
@@ -127,15 +137,39 @@ private:
         case Reply::Kind::Drop:
             socket->abort();
             return;
+        case Reply::Kind::Trickle:
+            socket->write(head(reply));
+            trickle(socket, reply.body, reply.byteEveryMs);
+            return;
         case Reply::Kind::Answer:
             break;
         }
-        QByteArray response = "HTTP/1.1 " + QByteArray::number(reply.status)
+        socket->write(head(reply) + reply.body);
+        socket->disconnectFromHost();
+    }
+
+    static QByteArray head(const Reply& reply)
+    {
+        return "HTTP/1.1 " + QByteArray::number(reply.status)
             + (reply.status == 200 ? " OK" : " Error") + "\r\nContent-Type: " + reply.contentType
             + "\r\nContent-Length: " + QByteArray::number(reply.body.size())
-            + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + reply.body;
-        socket->write(response);
-        socket->disconnectFromHost();
+            + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n";
+    }
+
+    // Goes with the socket when the client gives up.
+    static void trickle(QTcpSocket* socket, const QByteArray& body, int byteEveryMs)
+    {
+        auto* timer = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent] {
+            if (*sent < body.size())
+                socket->write(body.mid((*sent)++, 1));
+            if (*sent == body.size()) {
+                timer->stop();
+                socket->disconnectFromHost();
+            }
+        });
+        timer->start(byteEveryMs);
     }
 
     QTcpServer m_server;

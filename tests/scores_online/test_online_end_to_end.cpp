@@ -216,6 +216,11 @@ void TestOnlineEndToEnd::uploadedRecordsComeBack()
     for (int j = 0; j < jumps.size(); ++j) {
         const int item = itemOfRank(own, jumps[j]);
         QVERIFY2(item > 0, qPrintable(QStringLiteral("no own entry of rank %1").arg(jumps[j])));
+        // As the help topic shows it: rank in brackets, score, date and time.
+        QCOMPARE(own->itemText(item), QStringLiteral("(%1) %2 - %3")
+                                          .arg(jumps[j])
+                                          .arg(1000 - 7 * (jumps[j] - 1))
+                                          .arg(RecordFormat::timestamp(startOf(jumps[j] - 1))));
         choose(own, item);
         QCOMPARE(labelText(*window, "Rank_0"), QString::number(firstRanks[j]));
         const int row = jumps[j] - firstRanks[j];

@@ -375,6 +375,7 @@ void TestOnlineWindow::failedFetchOffersRetry_data()
     QTest::addColumn<QString>("failure");
     QTest::newRow("connection refused") << "refused";
     QTest::newRow("no answer within the limit") << "hang";
+    QTest::newRow("answer trickling past the limit") << "trickle";
     QTest::newRow("connection dropped") << "drop";
     QTest::newRow("reply without LOADED") << "error page";
     QTest::newRow("error status") << "status 500";
@@ -391,6 +392,8 @@ void TestOnlineWindow::failedFetchOffersRetry()
         server->shutDown();
     else if (failure == QLatin1String("hang"))
         server->route("GET /app/allhighscores.php", FakeScoreServer::hang());
+    else if (failure == QLatin1String("trickle"))  // never quiet for the limit, done after minutes
+        server->route("GET /app/allhighscores.php", FakeScoreServer::trickle(tableReply(30), 100));
     else if (failure == QLatin1String("drop"))
         server->route("GET /app/allhighscores.php", FakeScoreServer::drop());
     else if (failure == QLatin1String("error page"))

@@ -1,0 +1,220 @@
+#include "scores_online/upload_driver.h"
+
+#include "scores_online/message_boxes.h"
+#include "scores_online/server_urls.h"
+#include "scores_online/upload_browser.h"
+#include "scores_online/upload_text.h"
+
+#include <QDir>
+#include <QWidget>
+
+namespace {
+
+// Texts of the upload's messages.
+const QString PageTimedOutText = QStringLiteral(
+    "Could not upload the scores (Timed out), please make sure you have an active internet "
+    "connection.");
+const QString PageNotFoundText = QStringLiteral(
+    "Could not upload the scores (Page not found), please make sure you have an active "
+    "internet connection.");
+const QString NoHighscoresTitle = QStringLiteral("No Highscores");
+const QString UploadFailedTitle = QStringLiteral("Upload Failed");
+const QString UploadTimedOutText = QStringLiteral(
+    "Upload timed out. Please try again later.\r\nThis might be caused by a slow internet "
+    "connection.");
+const QString UploadRejectedText = QStringLiteral("Upload rejected. Please try again later.");
+const QString UploadSucceededTitle = QStringLiteral("Upload Succeeded");
+const QString UploadSucceededText = QStringLiteral("Your scores were uploaded successfully!");
+
+// What the upload relies on in the server's pages.
+const QString UploadPageTitle = QStringLiteral("Quintara Upload Loaded");
+const QString CompletionPageTitle = QStringLiteral("Quintara Upload Completed");
+const QString UploadDataElement = QStringLiteral("uploaddata");
+const QString SubmitElement = QStringLiteral("submitbutton");
+
+} // namespace
+
+UploadDriver::UploadDriver(QWidget* host, const QUrl& server, const QString& dataRoot,
+                           CurrentGameMode gameMode, MessageBoxes& boxes, const Limits& limits)
+    : QObject(host), m_host(host), m_server(server), m_dataRoot(dataRoot),
+      m_gameMode(std::move(gameMode)), m_boxes(boxes), m_limits(limits)
+{
+    m_timerOut.setObjectName(QStringLiteral("TimerOut"));
+    m_timerOut.setInterval(m_limits.pageLoadMs);
+    connect(&m_timerOut, &QTimer::timeout, this, &UploadDriver::TimerOut_Timer);
+    m_uploadTimerOut.setObjectName(QStringLiteral("UploadTimerOut"));
+    m_uploadTimerOut.setInterval(m_limits.completionMs);
+    connect(&m_uploadTimerOut, &QTimer::timeout, this, &UploadDriver::UploadTimerOut_Timer);
+}
+
+UploadDriver::~UploadDriver()
+{
+    // Nothing that is still under way may call back into a driver going away.
+    m_state = State::Idle;
+    m_timerOut.stop();
+    m_uploadTimerOut.stop();
+    delete m_browser.data();
+}
+
+UploadBrowser* UploadDriver::ensureBrowser()
+{
+    if (!m_browser) {
+        m_browser = new UploadBrowser(m_host);
+        connect(m_browser, &UploadBrowser::pageLoadEnded, this, [this] {
+            if (m_state == State::LoadingPage)
+                uploadPageLoadEnded();
+            else if (m_state == State::Submitting)
+                completionWaitEnded();
+        });
+        connect(m_browser, &UploadBrowser::elementValueSet, this, &UploadDriver::uploadValueSet);
+        connect(m_browser, &UploadBrowser::elementClicked, this, &UploadDriver::submitClicked);
+        connect(m_browser, &UploadBrowser::bodyHtmlRead, this, &UploadDriver::completionBodyRead);
+    }
+    return m_browser;
+}
+
+void UploadDriver::start()
+{
+    if (m_state != State::Idle)
+        return;
+    m_timeOut = false;
+    m_timerOut.start(m_limits.pageLoadMs);
+    Q_EMIT stageEntered(Stage::LoadingPage);
+    m_state = State::LoadingPage;
+    ensureBrowser()->load(UploadPageUrl(m_server));
+}
+
+void UploadDriver::TimerOut_Timer()
+{
+    m_timeOut = true;
+    m_timerOut.stop();
+    if (m_state == State::LoadingPage)
+        uploadPageLoadEnded();
+}
+
+void UploadDriver::UploadTimerOut_Timer()
+{
+    m_uploadTimeOut = true;
+    m_uploadTimerOut.stop();
+    if (m_state == State::Submitting)
+        completionWaitEnded();
+}
+
+bool UploadDriver::tell(const QString& title, const QString& text, QMessageBox::Icon icon)
+{
+    QPointer<UploadDriver> self(this);
+    m_boxes.ask(m_host, title, text, icon, QMessageBox::Ok);
+    return !self.isNull();
+}
+
+void UploadDriver::uploadPageLoadEnded()
+{
+    // The wait for the upload page is over: loaded, failed, or out of time.
+    m_timerOut.stop();
+    m_state = State::FillingForm;
+    if (m_timeOut) {
+        m_browser->stop();
+        if (tell(NoConnectionTitle, PageTimedOutText, QMessageBox::Warning))
+            finish(Exit::PageTimedOut, true);
+        return;
+    }
+    if (m_browser->title() != UploadPageTitle) {
+        if (tell(NoConnectionTitle, PageNotFoundText, QMessageBox::Warning))
+            finish(Exit::PageNotFound, true);
+        return;
+    }
+    uploadPageReady();
+}
+
+void UploadDriver::uploadPageReady()
+{
+    Q_EMIT stageEntered(Stage::LoadingFiles);
+    const GameMode mode = m_gameMode();
+    const UploadText upload = BuildUploadText(m_dataRoot, mode);
+    if (upload.files.isEmpty()) {
+        // The browser stays on the upload page.
+        if (tell(NoHighscoresTitle,
+                 QStringLiteral("You don't have any highscores for ") + mode.text() + QLatin1Char('.'),
+                 QMessageBox::NoIcon))
+            finish(Exit::NoRecords, false);
+        return;
+    }
+    if (!upload.ok()) {
+        if (tell(UploadFailedTitle,
+                 QStringLiteral("Could not read the score file ")
+                     + QDir::toNativeSeparators(upload.unreadableFile) + QLatin1Char('.'),
+                 QMessageBox::Warning))
+            finish(Exit::UnreadableRecord, true);
+        return;
+    }
+    m_browser->setElementValue(UploadDataElement, upload.text);
+}
+
+void UploadDriver::uploadValueSet(bool found)
+{
+    if (m_state != State::FillingForm)
+        return;
+    if (!found) {
+        // A page of the right title without the form.
+        if (tell(NoConnectionTitle, PageNotFoundText, QMessageBox::Warning))
+            finish(Exit::PageNotFound, true);
+        return;
+    }
+    m_uploadTimeOut = false;
+    m_uploadTimerOut.start(m_limits.completionMs);
+    Q_EMIT stageEntered(Stage::Uploading);
+    m_state = State::Submitting;
+    m_browser->clickElement(SubmitElement);
+}
+
+void UploadDriver::submitClicked(bool found)
+{
+    if (m_state != State::Submitting || found)
+        return;
+    m_uploadTimerOut.stop();
+    m_state = State::Reading;
+    if (tell(NoConnectionTitle, PageNotFoundText, QMessageBox::Warning))
+        finish(Exit::PageNotFound, true);
+}
+
+void UploadDriver::completionWaitEnded()
+{
+    // A page has loaded after the submission, or the time is up.
+    m_uploadTimerOut.stop();
+    m_state = State::Reading;
+    const bool timedOut = m_uploadTimeOut;
+    if (timedOut) {
+        m_browser->stop();
+        if (!tell(UploadFailedTitle, UploadTimedOutText, QMessageBox::Warning))
+            return;
+    }
+    if (m_browser->title() != CompletionPageTitle) {
+        if (tell(UploadFailedTitle, UploadRejectedText, QMessageBox::Warning))
+            finish(timedOut ? Exit::TimedOut : Exit::Rejected, true);
+        return;
+    }
+    if (timedOut) {
+        finish(Exit::TimedOut, true);
+        return;
+    }
+    m_browser->readBodyHtml();
+}
+
+void UploadDriver::completionBodyRead(const QString& html)
+{
+    if (m_state != State::Reading)
+        return;
+    if (tell(UploadSucceededTitle,
+             UploadSucceededText + QStringLiteral("\r\n") + CompletionMessageLines(html),
+             QMessageBox::Information))
+        finish(Exit::Succeeded, true);
+}
+
+void UploadDriver::finish(Exit exit, bool resetBrowser)
+{
+    m_state = State::Idle;
+    if (resetBrowser && m_browser)
+        m_browser->reset();
+    m_lastExit = exit;
+    Q_EMIT ended(exit);
+}

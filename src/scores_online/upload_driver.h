@@ -1,0 +1,112 @@
+#pragma once
+
+// The score upload through the hidden browser, one step per event: load the
+// server's upload page (TimerOut limits the wait), read the records of the
+// game mode into the page's form, click its submit button and wait for the
+// completion page (UploadTimerOut limits that wait), then tell the player how
+// it went. The driver reports the stage the upload button shows and how the
+// upload ended; its messages go through the MessageBoxes seam in the order
+// the steps meet them. Nothing here waits in a loop.
+
+#include "records/game_mode.h"
+#include "scores_online/upload_browser.h"
+
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+
+class MessageBoxes;
+class QWidget;
+
+class UploadDriver : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How an upload ended.
+    enum class Exit {
+        None,            // no upload has ended yet
+        PageTimedOut,    // the upload page did not load in time
+        PageNotFound,    // another page loaded, or it lacked the form's elements
+        NoRecords,       // no records of the game mode
+        UnreadableRecord,
+        TimedOut,        // no completion page in time
+        Rejected,        // another page came after the submission
+        Succeeded,
+    };
+    Q_ENUM(Exit)
+
+    // What the upload button shows while the upload runs.
+    enum class Stage {
+        LoadingPage,   // the upload page is awaited
+        LoadingFiles,  // the records are read into the form
+        Uploading,     // the completion page is awaited
+    };
+    Q_ENUM(Stage)
+
+    struct Limits
+    {
+        int pageLoadMs = 0;    // the upload page
+        int completionMs = 0;  // the completion page after the submission
+    };
+
+    // The game mode whose records go up; asked when the records are read.
+    using CurrentGameMode = std::function<GameMode()>;
+
+    // `host` holds the hidden browser (made at the first upload), parents the
+    // messages and owns the driver. Records are read from dataRoot/<game mode>.
+    UploadDriver(QWidget* host, const QUrl& server, const QString& dataRoot,
+                 CurrentGameMode gameMode, MessageBoxes& boxes, const Limits& limits);
+    ~UploadDriver() override;
+
+    // Starts an upload unless one runs.
+    void start();
+
+    bool running() const { return m_state != State::Idle; }
+    Exit lastExit() const { return m_lastExit; }
+    // The hidden browser; null until the first upload.
+    UploadBrowser* browser() const { return m_browser; }
+    const QTimer& TimerOut() const { return m_timerOut; }
+    const QTimer& UploadTimerOut() const { return m_uploadTimerOut; }
+
+Q_SIGNALS:
+    void stageEntered(UploadDriver::Stage stage);
+    // The upload is over and its last message answered; lastExit() is `exit`.
+    void ended(UploadDriver::Exit exit);
+
+private:
+    enum class State { Idle, LoadingPage, FillingForm, Submitting, Reading };
+
+    UploadBrowser* ensureBrowser();
+    void TimerOut_Timer();
+    void UploadTimerOut_Timer();
+    void uploadPageLoadEnded();
+    void uploadPageReady();
+    void uploadValueSet(bool found);
+    void submitClicked(bool found);
+    void completionWaitEnded();
+    void completionBodyRead(const QString& html);
+    void finish(Exit exit, bool resetBrowser);
+    // Shows a message with an OK button; false when the driver went away meanwhile.
+    bool tell(const QString& title, const QString& text, QMessageBox::Icon icon);
+
+    QWidget* m_host = nullptr;
+    QUrl m_server;
+    QString m_dataRoot;
+    CurrentGameMode m_gameMode;
+    MessageBoxes& m_boxes;
+    Limits m_limits;
+
+    QPointer<UploadBrowser> m_browser;
+    State m_state = State::Idle;
+    Exit m_lastExit = Exit::None;
+    QTimer m_timerOut;
+    QTimer m_uploadTimerOut;
+    bool m_timeOut = false;
+    bool m_uploadTimeOut = false;
+};
