@@ -329,14 +329,22 @@ void TestScoreService::uploadsInHandLimits_data()
     QTest::addColumn<bool>("closed");
     QTest::addColumn<int>("body");
     QTest::addColumn<bool>("taken");
-    QTest::newRow("nothing in hand, a body over the byte limit") << QList<int>{} << QList<int>{} << 0 << false << 150 << true;
-    QTest::newRow("a body that fits beside a waiting one") << QList<int>{60} << QList<int>{} << 0 << false << 40 << true;
-    QTest::newRow("a body past the byte limit beside a waiting one") << QList<int>{60} << QList<int>{} << 0 << false << 41 << false;
-    QTest::newRow("an empty body waits, a body over the byte limit") << QList<int>{0} << QList<int>{} << 0 << false << 150 << false;
-    QTest::newRow("bodies being checked do not count") << QList<int>{} << QList<int>{60, 60} << 0 << false << 100 << true;
-    QTest::newRow("three uploads in hand") << QList<int>{1} << QList<int>{1, 1} << 0 << false << 1 << false;
-    QTest::newRow("one of three answered") << QList<int>{} << QList<int>{1, 1, 1} << 1 << false << 1 << true;
-    QTest::newRow("closed") << QList<int>{} << QList<int>{} << 0 << true << 1 << false;
+    QTest::newRow("nothing in hand, a body over the byte limit")
+        << QList<int>{} << QList<int>{} << 0 << false << 150 << true;
+    QTest::newRow("a body that fits beside a waiting one")
+        << QList<int>{60} << QList<int>{} << 0 << false << 40 << true;
+    QTest::newRow("a body past the byte limit beside a waiting one")
+        << QList<int>{60} << QList<int>{} << 0 << false << 41 << false;
+    QTest::newRow("an empty body waits, a body over the byte limit")
+        << QList<int>{0} << QList<int>{} << 0 << false << 150 << false;
+    QTest::newRow("bodies being checked do not count")
+        << QList<int>{} << QList<int>{60, 60} << 0 << false << 100 << true;
+    QTest::newRow("three uploads in hand")
+        << QList<int>{1} << QList<int>{1, 1} << 0 << false << 1 << false;
+    QTest::newRow("one of three answered")
+        << QList<int>{} << QList<int>{1, 1, 1} << 1 << false << 1 << true;
+    QTest::newRow("closed")
+        << QList<int>{} << QList<int>{} << 0 << true << 1 << false;
 }
 
 // Uploads are taken into hand only within both limits; the byte limit counts

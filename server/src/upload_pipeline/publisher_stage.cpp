@@ -23,7 +23,7 @@ void PublisherStage::start(ScoresByMode scores)
 {
     std::promise<void> firstPublished;
     std::future<void> done = firstPublished.get_future();
-    m_thread = std::thread([this, scores = std::move(scores), &firstPublished]() mutable {
+    m_thread = std::thread([this, scores = std::move(scores), firstPublished = std::move(firstPublished)]() mutable {
         run(std::move(scores), &firstPublished);
     });
     done.wait();

@@ -28,7 +28,7 @@ std::optional<ScoresByMode> WriterStage::start(QString* error)
 {
     std::promise<Opened> opening;
     std::future<Opened> result = opening.get_future();
-    m_thread = std::thread([this, &opening] { run(&opening); });
+    m_thread = std::thread([this, opening = std::move(opening)]() mutable { run(&opening); });
     Opened opened = result.get();
     if (!opened.scores) {
         m_thread.join();
