@@ -2,6 +2,7 @@
 // on a store kept in memory, which a test can hold and make fail.
 
 #include "score_service.h"
+#include "upload_pipeline/uploads_in_hand.h"
 #include "upload_reader.h"
 
 #include "upload_fixtures.h"
@@ -207,6 +208,8 @@ class TestScoreService : public QObject
 private Q_SLOTS:
     void uploadsStoredTogetherAreAnsweredEachOnItsOwn();
     void fullQueueAnswersBusy();
+    void uploadsInHandLimits_data();
+    void uploadsInHandLimits();
 };
 
 // Uploads checked while the store is busy go into one transaction; each is
@@ -314,6 +317,58 @@ void TestScoreService::fullQueueAnswersBusy()
     for (int i = 0; i < ScoreService::MaxPendingUploads; ++i)
         QCOMPARE(client.result(QString::number(i)).status, UploadResult::Status::Completed);
     QCOMPARE(client.result(QStringLiteral("1")).summary.stored + client.result(QStringLiteral("2")).summary.stored, 1);
+}
+
+void TestScoreService::uploadsInHandLimits_data()
+{
+    // Limits of 3 uploads and 100 waiting bytes. `waiting`: bodies taken and
+    // not yet checked; `checking`: bodies the checker has taken.
+    QTest::addColumn<QList<int>>("waiting");
+    QTest::addColumn<QList<int>>("checking");
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<int>("body");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("nothing in hand, a body over the byte limit")
+        << QList<int>{} << QList<int>{} << 0 << false << 150 << true;
+    QTest::newRow("a body that fits beside a waiting one")
+        << QList<int>{60} << QList<int>{} << 0 << false << 40 << true;
+    QTest::newRow("a body past the byte limit beside a waiting one")
+        << QList<int>{60} << QList<int>{} << 0 << false << 41 << false;
+    QTest::newRow("an empty body waits, a body over the byte limit")
+        << QList<int>{0} << QList<int>{} << 0 << false << 150 << false;
+    QTest::newRow("bodies being checked do not count")
+        << QList<int>{} << QList<int>{60, 60} << 0 << false << 100 << true;
+    QTest::newRow("three uploads in hand")
+        << QList<int>{1} << QList<int>{1, 1} << 0 << false << 1 << false;
+    QTest::newRow("one of three answered")
+        << QList<int>{} << QList<int>{1, 1, 1} << 1 << false << 1 << true;
+    QTest::newRow("closed")
+        << QList<int>{} << QList<int>{} << 0 << true << 1 << false;
+}
+
+// Uploads are taken into hand only within both limits; the byte limit counts
+// only the bodies that wait to be checked, and lets one body of any size in
+// when none waits.
+void TestScoreService::uploadsInHandLimits()
+{
+    QFETCH(QList<int>, waiting);
+    QFETCH(QList<int>, checking);
+    QFETCH(int, answered);
+    QFETCH(bool, closed);
+    QFETCH(int, body);
+    QFETCH(bool, taken);
+    UploadsInHand inHand(3, 100);
+    for (int bytes : std::as_const(checking)) {
+        QVERIFY(inHand.take(bytes));
+        inHand.checkingStarted(bytes);
+    }
+    for (int bytes : std::as_const(waiting))
+        QVERIFY(inHand.take(bytes));
+    inHand.answered(answered);
+    if (closed)
+        inHand.close();
+    QCOMPARE(inHand.take(body), taken);
 }
 
 QTEST_GUILESS_MAIN(TestScoreService)

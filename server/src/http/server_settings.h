@@ -1,0 +1,14 @@
+#pragma once
+
+// The settings the server runs with: address, limits and time limits.
+
+#include "http/server_traits.h"
+#include "server_options.h"
+
+// The settings of `options`, with requests going to `handler`. `bound`
+// learns the address the server listens on (port 0 picks one). The number of
+// connections is kept within the limit on open files, and the log says so
+// when that is fewer than asked for.
+restinio::server_settings_t<quintara_http::Traits> ServerSettings(const ServerOptions& options,
+                                                                  quintara_http::Handler handler,
+                                                                  restinio::asio_ns::ip::tcp::endpoint* bound);

@@ -1,0 +1,196 @@
+#include "upload_pipeline/writer_stage.h"
+
+#include "upload_pipeline/stored_keys.h"
+#include "upload_reader.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <chrono>
+
+WriterStage::WriterStage(std::unique_ptr<ScoreStore> store, int refreshSeconds,
+                         WorkQueue<CheckedUpload>& checked, WorkQueue<StoredBatch>& stored,
+                         StoredKeys& storedKeys)
+    : m_store(std::move(store))
+    , m_refreshSeconds(refreshSeconds)
+    , m_checked(checked)
+    , m_stored(stored)
+    , m_storedKeys(storedKeys)
+{
+}
+
+WriterStage::~WriterStage()
+{
+    join();
+}
+
+std::optional<ScoresByMode> WriterStage::start(QString* error)
+{
+    std::promise<Opened> opening;
+    std::future<Opened> result = opening.get_future();
+    m_thread = std::thread([this, opening = std::move(opening)]() mutable { run(&opening); });
+    Opened opened = result.get();
+    if (!opened.scores) {
+        m_thread.join();
+        if (error)
+            *error = opened.error;
+    }
+    return std::move(opened.scores);
+}
+
+void WriterStage::join()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void WriterStage::run(std::promise<Opened>* opened)
+{
+    // The store is made, used and let go on this thread only.
+    QString error;
+    std::optional<ScoresByMode> scores = open(&error);
+    if (!scores) {
+        m_store.reset();
+        opened->set_value({std::nullopt, error.isEmpty() ? QStringLiteral("cannot open the store") : error});
+        return;
+    }
+    opened->set_value({std::move(scores), QString()});
+
+    using Clock = std::chrono::steady_clock;
+    const auto refreshEvery = std::chrono::seconds(m_refreshSeconds);
+    auto nextRefresh = Clock::now() + refreshEvery;
+    // Everything checked so far goes into one transaction: under load one
+    // commit serves many uploads.
+    while (std::optional<std::deque<CheckedUpload>> uploads = m_checked.takeAllUntil(nextRefresh)) {
+        if (!uploads->empty())
+            m_stored.push(storeTogether(std::move(*uploads)));
+        if (Clock::now() >= nextRefresh) {
+            refreshFromStore();
+            nextRefresh = Clock::now() + refreshEvery;
+        }
+    }
+    m_store.reset();
+    m_stored.close();
+}
+
+std::optional<ScoresByMode> WriterStage::open(QString* error)
+{
+    if (!m_store->open(error))
+        return std::nullopt;
+    ScoresByMode scores;
+    for (const QString& mode : GameMode::texts()) {
+        std::optional<QList<StoredScore>> modeScores = readMode(mode, error);
+        if (!modeScores)
+            return std::nullopt;
+        scores.insert(mode, std::move(*modeScores));
+    }
+    const std::optional<QList<QByteArray>> keys = m_store->loadContentKeys(error);
+    if (!keys)
+        return std::nullopt;
+    m_storedKeys.add(*keys);
+    return scores;
+}
+
+std::optional<QList<StoredScore>> WriterStage::readMode(const QString& gameMode, QString* error)
+{
+    std::optional<QList<StoredScore>> scores = m_store->loadScores(gameMode, error);
+    if (!scores)
+        return std::nullopt;
+    ScoreStore::ModeState state;
+    state.count = scores->size();
+    for (const StoredScore& score : *scores)
+        state.maxId = std::max(state.maxId, score.id);
+    m_known[gameMode] = state;
+    return scores;
+}
+
+StoredBatch WriterStage::storeTogether(std::deque<CheckedUpload> uploads)
+{
+    const auto hasNewScores = [](const CheckedUpload& upload) {
+        return upload.result.status == UploadResult::Status::Completed && !upload.newScores.isEmpty();
+    };
+    QList<QList<ScoreStore::NewScore>> scores;
+    for (const CheckedUpload& upload : uploads) {
+        if (hasNewScores(upload))
+            scores.append(upload.newScores);
+    }
+    QString error;
+    std::optional<QList<ScoreStore::UploadOutcome>> outcomes;
+    if (!scores.isEmpty())
+        outcomes = m_store->storeUploads(scores, &error);
+    StoredBatch batch;
+    qsizetype next = 0;
+    for (CheckedUpload& upload : uploads) {
+        ScoreStore::UploadOutcome outcome;
+        if (!hasNewScores(upload))
+            outcome.ids = QList<qint64>();
+        else if (outcomes)
+            outcome = (*outcomes)[next++];
+        else
+            outcome.error = error;
+        batch.finished.append({std::move(upload.done), finishUpload(upload, outcome, &batch)});
+    }
+    return batch;
+}
+
+UploadResult WriterStage::finishUpload(CheckedUpload& upload, const ScoreStore::UploadOutcome& outcome,
+                                       StoredBatch* batch)
+{
+    UploadResult result = std::move(upload.result);
+    if (result.status != UploadResult::Status::Completed)
+        return result;
+    if (!outcome.ids) {
+        result.status = UploadResult::Status::StoreFailed;
+        result.message = QStringLiteral("The scores could not be stored. Please try again later.");
+        qWarning().noquote() << "upload from" << upload.client << "not stored:" << outcome.error;
+        return result;
+    }
+    UploadSummary& summary = result.summary;
+    QList<ScoreStore::NewScore>& newScores = upload.newScores;
+    m_storedKeys.add(newScores);
+    const QList<qint64>& ids = *outcome.ids;
+    for (qsizetype i = 0; i < newScores.size(); ++i) {
+        if (ids[i] == 0) {
+            ++summary.known;
+            continue;
+        }
+        ++summary.stored;
+        ScoreStore::NewScore& score = newScores[i];
+        StoredScore stored{ids[i], score.gameMode, std::move(score.entry), score.dateSeconds};
+        ScoreStore::ModeState& known = m_known[stored.gameMode];
+        ++known.count;
+        known.maxId = std::max(known.maxId, ids[i]);
+        batch->arrived[stored.gameMode].append(std::move(stored));
+    }
+    qInfo().noquote() << QStringLiteral("upload from %1: received %2, stored %3, already known %4, "
+                                        "without a score %5, rejected %6")
+                             .arg(upload.client)
+                             .arg(summary.received)
+                             .arg(summary.stored)
+                             .arg(summary.known)
+                             .arg(summary.noScore)
+                             .arg(summary.rejected);
+    return result;
+}
+
+void WriterStage::refreshFromStore()
+{
+    QString error;
+    const std::optional<QHash<QString, ScoreStore::ModeState>> states = m_store->modeStates(&error);
+    if (!states) {
+        qWarning().noquote() << "cannot look for new scores:" << error;
+        return;
+    }
+    StoredBatch batch;
+    for (const QString& mode : GameMode::texts()) {
+        if (states->value(mode) == m_known.value(mode))
+            continue;
+        std::optional<QList<StoredScore>> scores = readMode(mode, &error);
+        if (scores)
+            batch.reloaded.insert(mode, std::move(*scores));
+        else
+            qWarning().noquote() << "cannot reload the" << mode << "scores:" << error;
+    }
+    if (!batch.reloaded.isEmpty())
+        m_stored.push(std::move(batch));
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+// The second stage of the upload pipeline, on its own thread and the only
+// user of the store: stores every checked upload in hand in one transaction,
+// with a savepoint per upload (one commit serves many uploads under load),
+// and hands the stored scores and the answers to the publisher. Every refresh
+// interval it reads again the modes another server process changed.
+
+#include "score_store.h"
+#include "upload_pipeline/upload_work.h"
+#include "upload_pipeline/work_queue.h"
+
+#include <QHash>
+#include <QString>
+
+#include <deque>
+#include <future>
+#include <memory>
+#include <optional>
+#include <thread>
+
+class StoredKeys;
+
+class WriterStage
+{
+public:
+    WriterStage(std::unique_ptr<ScoreStore> store, int refreshSeconds, WorkQueue<CheckedUpload>& checked,
+                WorkQueue<StoredBatch>& stored, StoredKeys& storedKeys);
+    ~WriterStage();
+    WriterStage(const WriterStage&) = delete;
+    WriterStage& operator=(const WriterStage&) = delete;
+
+    // Starts the thread, which opens the store and reads every mode's scores
+    // (returned, for the first tables) and every record key (into the
+    // stored keys). Nothing, with `error`, when the store cannot be opened;
+    // the thread has then ended.
+    std::optional<ScoresByMode> start(QString* error);
+    // Returns once `checked` is closed and all it held is stored and handed
+    // on; `stored` is then closed.
+    void join();
+
+private:
+    struct Opened
+    {
+        std::optional<ScoresByMode> scores;
+        QString error;
+    };
+
+    void run(std::promise<Opened>* opened);
+    std::optional<ScoresByMode> open(QString* error);
+    // A mode's scores from the store; notes its count and last id.
+    std::optional<QList<StoredScore>> readMode(const QString& gameMode, QString* error);
+    // Stores the new scores of `uploads` in one transaction (each upload all
+    // or nothing): their answers and the scores they added.
+    StoredBatch storeTogether(std::deque<CheckedUpload> uploads);
+    UploadResult finishUpload(CheckedUpload& upload, const ScoreStore::UploadOutcome& outcome,
+                              StoredBatch* batch);
+    // Reads again the modes another server changed in the store.
+    void refreshFromStore();
+
+    std::unique_ptr<ScoreStore> m_store;
+    const int m_refreshSeconds;
+    WorkQueue<CheckedUpload>& m_checked;
+    WorkQueue<StoredBatch>& m_stored;
+    StoredKeys& m_storedKeys;
+    // What the store held per mode when last read or written, to notice
+    // another server's scores.
+    QHash<QString, ScoreStore::ModeState> m_known;
+    std::thread m_thread;
+};
