@@ -46,7 +46,6 @@ int main(int argc, char** argv)
         return 1;
     }
     InitKeyIds();
-    InitButtons();
 
     auto recordFiles = [&root](qint64* bytes) {
         int files = 0;

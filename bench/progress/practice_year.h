@@ -39,8 +39,6 @@ class Player
 public:
     explicit Player(unsigned seed) : m_random(seed)
     {
-        if (ButtonNames[0].isEmpty())
-            InitButtons();
         // Names this player keeps mixing up.
         m_confused = {QStringLiteral("GbDim"), QStringLiteral("C#7"), QStringLiteral("Abm"),
                       QStringLiteral("D#M"), QStringLiteral("Bb7"), QStringLiteral("F#m"),

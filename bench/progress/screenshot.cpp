@@ -44,7 +44,6 @@ int main(int argc, char** argv)
     if (!root.isValid())
         return 1;
     InitKeyIds();
-    InitButtons();
     PracticeYear::Player player(7);
     const PracticeYear::Summary written =
         player.writeYear(root.path(), count, QDateTime(QDate(2024, 1, 1), QTime(0, 0)), 200);

@@ -1,12 +1,13 @@
 #include "app/main_window.h"
 
 #include "app/menu_strip.h"
-#include "app/secondary_windows.h"
+#include "app/menu_dispatcher.h"
 #include "drill/game_engine.h"
 #include "keyboard/keyboard_button.h"
 #include "keyboard/pointer.h"
-#include "look/window_look.h"
 #include "sound/button_sounder.h"
+#include "window_kit/twips.h"
+#include "window_kit/window_look.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ using WindowLook::TextColour;
 
 namespace {
 
-constexpr QSize ClientSize(15270 / TwipsPerPixel, 10485 / TwipsPerPixel);
+constexpr QSize ClientSize(Twips::toPixels(15270), Twips::toPixels(10485));
 const QColor AnsweredColour(0x5c, 0xe6, 0x5c);
 const QString SoundSettingKey = QStringLiteral("sound/enabled");
 
@@ -58,14 +59,6 @@ private:
 
 namespace {
 
-template <typename W>
-W* place(W* widget, const char* name, int left, int top, int width, int height)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(twipsRect(left, top, width, height));
-    return widget;
-}
-
 } // namespace
 
 MainWindow::MainWindow(GameEngine& engine, const AppOptions& options, QWidget* parent)
@@ -94,11 +87,11 @@ MainWindow::MainWindow(GameEngine& engine, const AppOptions& options, QWidget* p
     m_menu = new MenuStrip(this,
                            renderSvg(QStringLiteral(":/assets/menu_entry.svg"), {30, 32}, devicePixelRatioF()),
                            renderSvg(QStringLiteral(":/assets/menu_entry_hover.svg"), {30, 32}, devicePixelRatioF()));
-    connect(m_menu, &MenuStrip::clicked, this, [this](int index) {
+    connect(m_menu, &MenuStrip::clicked, this, [this](MenuEntry entry) {
         if (!m_engine.startEnabled())
             return; // no windows during a game
-        Q_EMIT menuEntryClicked(index);
-        openSecondaryWindow(index, this, m_options);
+        Q_EMIT menuEntryClicked(entry);
+        openMenuWindow(entry, this, m_options);
     });
     m_tooltipBox->raise();
 
@@ -120,17 +113,18 @@ void MainWindow::buildControls()
     const QString labelStyle = WindowLook::labelStyle(TextColour);
 
     auto* modeCaption = new QLabel(QStringLiteral("Game mode"), this);
-    modeCaption->setGeometry(twipsRect(720, 3720, 2715, 270));
+    modeCaption->setGeometry(Twips::toPixels(720, 3720, 2715, 270));
     auto* difficultyCaption = new QLabel(QStringLiteral("Difficulty"), this);
-    difficultyCaption->setGeometry(twipsRect(720, 4395, 2715, 270));
+    difficultyCaption->setGeometry(Twips::toPixels(720, 4395, 2715, 270));
     auto* playerCaption = new QLabel(QStringLiteral("Player"), this);
-    playerCaption->setGeometry(twipsRect(720, 3045, 2715, 270));
+    playerCaption->setGeometry(Twips::toPixels(720, 3045, 2715, 270));
     for (QLabel* caption : {modeCaption, difficultyCaption, playerCaption}) {
         caption->setStyleSheet(labelStyle);
         caption->setFont(designFont("Arial", 8.25, true));
     }
 
-    m_player = place(new QLineEdit(this), "TXTUserName", 720, 3315, 2715, 315);
+    m_player = place(new QLineEdit(this),
+                     QStringLiteral("TXTUserName"), Twips::toPixels(720, 3315, 2715, 315));
     m_player->setMaxLength(40);
     m_player->setPlaceholderText(QStringLiteral("Your name"));
     m_player->setText(m_options.playerName);
@@ -139,17 +133,19 @@ void MainWindow::buildControls()
         rememberPlayerName(name);
     });
 
-    m_gameMode = place(new QComboBox(this), "GameMode", 720, 4005, 2715, 315);
+    m_gameMode = place(new QComboBox(this),
+                       QStringLiteral("GameMode"), Twips::toPixels(720, 4005, 2715, 315));
     for (const QString& text : GameMode::texts())
         m_gameMode->addItem(text);
-    m_difficulty = place(new QComboBox(this), "CmbDifficulty", 720, 4680, 2715, 315);
+    m_difficulty = place(new QComboBox(this),
+                         QStringLiteral("CmbDifficulty"), Twips::toPixels(720, 4680, 2715, 315));
     for (const QString& text : DifficultyTexts)
         m_difficulty->addItem(text);
-    m_tooltips = place(new QCheckBox(QStringLiteral("Display Tooltips"), this), "Check_Tooltips",
-                       720, 5085, 2715, 285);
+    m_tooltips = place(new QCheckBox(QStringLiteral("Display Tooltips"), this),
+                       QStringLiteral("Check_Tooltips"), Twips::toPixels(720, 5085, 2715, 285));
     // "Sound" shares the row, right of the "Display Tooltips" caption.
-    m_sound = place(new QCheckBox(QStringLiteral("Sound"), this), "Check_Sound",
-                    2520, 5085, 1185, 285);
+    m_sound = place(new QCheckBox(QStringLiteral("Sound"), this),
+                    QStringLiteral("Check_Sound"), Twips::toPixels(2520, 5085, 1185, 285));
     for (QCheckBox* box : {m_tooltips, m_sound}) {
         QPalette palette = box->palette();
         palette.setColor(QPalette::WindowText, TextColour);
@@ -157,18 +153,21 @@ void MainWindow::buildControls()
     }
     m_sound->setEnabled(false); // until there is something to sound with
 
-    m_start = place(new QPushButton(QStringLiteral("Start"), this), "Command1", 5715, 4500, 1050, 645);
-    m_stop = place(new QPushButton(QStringLiteral("Stop"), this), "Command2", 8145, 4500, 1050, 645);
+    m_start = place(new QPushButton(QStringLiteral("Start"), this),
+                    QStringLiteral("Command1"), Twips::toPixels(5715, 4500, 1050, 645));
+    m_stop = place(new QPushButton(QStringLiteral("Stop"), this),
+                   QStringLiteral("Command2"), Twips::toPixels(8145, 4500, 1050, 645));
     for (QPushButton* b : {m_start, m_stop})
         b->setFont(designFont("Arial", 12, true));
 
-    m_time = place(new QLabel(this), "LBLTime", 6795, 4500, 1320, 645);
+    m_time = place(new QLabel(this), QStringLiteral("LBLTime"), Twips::toPixels(6795, 4500, 1320, 645));
     m_time->setFont(designFont("Arial", 27.75, true));
-    m_chord = place(new QLabel(this), "LblChord", 5715, 2655, 3480, 645);
+    m_chord = place(new QLabel(this), QStringLiteral("LblChord"), Twips::toPixels(5715, 2655, 3480, 645));
     m_chord->setFont(designFont("Verdana", 26.25, true));
-    m_rounds = place(new QLabel(this), "LBLRemainingRounds", 5715, 3870, 3480, 240);
-    m_points = place(new QLabel(this), "LblPoints", 5715, 4140, 3480, 240);
-    m_log = place(new QLabel(this), "LBLLog", 4410, 5490, 6180, 330);
+    m_rounds = place(new QLabel(this),
+                     QStringLiteral("LBLRemainingRounds"), Twips::toPixels(5715, 3870, 3480, 240));
+    m_points = place(new QLabel(this), QStringLiteral("LblPoints"), Twips::toPixels(5715, 4140, 3480, 240));
+    m_log = place(new QLabel(this), QStringLiteral("LBLLog"), Twips::toPixels(4410, 5490, 6180, 330));
     m_log->setFont(designFont("Arial", 12, true));
     for (QLabel* label : {m_time, m_chord, m_log})
         label->setAlignment(Qt::AlignCenter);
@@ -177,7 +176,8 @@ void MainWindow::buildControls()
     m_rounds->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_points->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
-    m_hint = place(new QPushButton(QStringLiteral("Hint"), this), "CMDHint", 450, 5490, 3255, 330);
+    m_hint = place(new QPushButton(QStringLiteral("Hint"), this),
+                   QStringLiteral("CMDHint"), Twips::toPixels(450, 5490, 3255, 330));
 
     connect(m_gameMode, &QComboBox::activated, &m_engine, &GameEngine::chooseGameMode);
     connect(m_difficulty, &QComboBox::activated, &m_engine, &GameEngine::chooseDifficulty);
@@ -187,7 +187,8 @@ void MainWindow::buildControls()
     connect(m_stop, &QPushButton::clicked, &m_engine, &GameEngine::stop);
     connect(m_hint, &QPushButton::clicked, &m_engine, &GameEngine::showHint);
 
-    m_tooltipBox = place(new QWidget(this), "TooltipBox", 540, 9810, 1545, 420);
+    m_tooltipBox = place(new QWidget(this),
+                         QStringLiteral("TooltipBox"), Twips::toPixels(540, 9810, 1545, 420));
     m_tooltipBox->setAutoFillBackground(true);
     m_tooltipBox->setStyleSheet(QStringLiteral("background: #f3ecdc; border: 1px solid #6b1f24;"));
     m_tooltip = new QLabel(m_tooltipBox);
@@ -201,7 +202,8 @@ void MainWindow::buildControls()
 
 void MainWindow::buildGuessPanel()
 {
-    m_guessPanel = place(new QWidget(this), "PicGuess", 5715, 2160, 3480, 1590);
+    m_guessPanel = place(new QWidget(this),
+                         QStringLiteral("PicGuess"), Twips::toPixels(5715, 2160, 3480, 1590));
     auto* image = new QLabel(m_guessPanel);
     image->setObjectName(QStringLiteral("IMGGuess"));
     image->setGeometry(m_guessPanel->rect());
@@ -214,7 +216,7 @@ void MainWindow::buildGuessPanel()
     for (int k = 0; k < GameEngine::ChoiceCount; ++k) {
         auto* choice = new QPushButton(QStringLiteral("-"), m_guessPanel);
         choice->setObjectName(QStringLiteral("MChoice_%1").arg(k));
-        choice->setGeometry(twipsRect(Lefts[k / 4], Tops[k / 4][k % 4], 690, 285));
+        choice->setGeometry(Twips::toPixels(Lefts[k / 4], Tops[k / 4][k % 4], 690, 285));
         choice->setFont(designFont("Arial", 8.25, true));
         connect(choice, &QPushButton::clicked, &m_engine, [this, k] { m_engine.chooseAnswer(k); });
         m_choices[k] = choice;
@@ -223,8 +225,10 @@ void MainWindow::buildGuessPanel()
 
 void MainWindow::buildHelp()
 {
-    m_helpList = place(new QComboBox(this), "CMBHelp", 11295, 2790, 3480, 330);
-    m_helpText = place(new QPlainTextEdit(this), "TXTHelp", 11295, 3195, 3480, 2670);
+    m_helpList = place(new QComboBox(this),
+                       QStringLiteral("CMBHelp"), Twips::toPixels(11295, 2790, 3480, 330));
+    m_helpText = place(new QPlainTextEdit(this),
+                       QStringLiteral("TXTHelp"), Twips::toPixels(11295, 3195, 3480, 2670));
     m_helpText->setReadOnly(true);
     m_helpText->setFont(designFont("Arial", 9, false));
     connect(m_helpList, &QComboBox::currentIndexChanged, this, &MainWindow::CMBHelp_Click);
@@ -263,8 +267,8 @@ void MainWindow::CMBHelp_Click(int position)
 
 void MainWindow::buildKeyboard()
 {
-    const QRect first = buttonRect(0);
-    const QPoint hintOffset(first.left() - twipsToPixels(585), first.top() - twipsToPixels(6750));
+    const QRect first = Twips::toPixels(buttonRectTwips(0));
+    const QPoint hintOffset(first.left() - Twips::toPixels(585), first.top() - Twips::toPixels(6750));
     const QFont hintFont = designFont("Arial", 8.25, true);
     for (int i = 0; i < ButtonCount; ++i) {
         auto* button = new KeyboardButton(i, m_faces, this);
@@ -276,9 +280,9 @@ void MainWindow::buildKeyboard()
     for (int i = 0; i < ButtonCount; ++i) {
         auto* hint = new QLabel(this);
         hint->setObjectName(QStringLiteral("TXTHint_%1").arg(i));
-        const QRect r = buttonRect(i);
-        hint->setGeometry(r.left() - hintOffset.x(), r.top() - hintOffset.y(), twipsToPixels(555),
-                          twipsToPixels(285));
+        const QRect r = Twips::toPixels(buttonRectTwips(i));
+        hint->setGeometry(r.left() - hintOffset.x(), r.top() - hintOffset.y(), Twips::toPixels(555),
+                          Twips::toPixels(285));
         hint->setAlignment(Qt::AlignCenter);
         hint->setFont(hintFont);
         hint->setStyleSheet(QStringLiteral(
@@ -375,8 +379,8 @@ void MainWindow::Button_MouseMove(int index, QPoint twips)
     if (!m_engine.tooltipsChecked())
         return;
     const QRect button = buttonRectTwips(index);
-    m_tooltipBox->move(twipsToPixels(button.left() + twips.x() + 300),
-                       twipsToPixels(button.top() + twips.y()));
+    m_tooltipBox->move(Twips::toPixels(button.left() + twips.x() + 300),
+                       Twips::toPixels(button.top() + twips.y()));
     m_tooltip->setText(ButtonNames[index]);
     m_tooltipBox->show();
     m_tooltipBox->raise();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_options.h"
+#include "app/menu_strip.h"
 #include "info/help_index.h"
 #include "keyboard/face_pictures.h"
 
@@ -45,7 +46,7 @@ public:
     ButtonSounder& sounder() { return *m_sounder; }
 
 Q_SIGNALS:
-    void menuEntryClicked(int index);
+    void menuEntryClicked(MenuEntry entry);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -1,6 +1,7 @@
 #include "app/menu_strip.h"
 
 #include "keyboard/bass_layout.h"
+#include "window_kit/twips.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -26,7 +27,6 @@ constexpr std::array<EntryDesign, MenuStrip::EntryCount> Entries = {{
 MenuStrip::MenuStrip(QWidget* window, const QPixmap& normal, const QPixmap& hover)
     : QObject(window), m_normal(normal), m_hover(hover)
 {
-    using BassLayout::twipsRect;
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(9.75);
     font.setBold(true);
@@ -34,12 +34,12 @@ MenuStrip::MenuStrip(QWidget* window, const QPixmap& normal, const QPixmap& hove
         const EntryDesign& e = Entries[i];
         auto* picture = new QLabel(window);
         picture->setObjectName(QStringLiteral("MenuButton_%1").arg(i));
-        picture->setGeometry(twipsRect(e.pictureLeft, e.pictureTop, 450, 480));
+        picture->setGeometry(Twips::toPixels(e.pictureLeft, e.pictureTop, 450, 480));
         picture->setPixmap(m_normal);
         picture->setProperty("tag", QStringLiteral("0"));
         auto* caption = new QLabel(QString::fromLatin1(e.caption), window);
         caption->setObjectName(QStringLiteral("LBLMenu_%1").arg(i));
-        caption->setGeometry(twipsRect(e.captionLeft, e.captionTop, 2130, 285));
+        caption->setGeometry(Twips::toPixels(e.captionLeft, e.captionTop, 2130, 285));
         caption->setFont(font);
         caption->setStyleSheet(QStringLiteral("color: #f4ead5; background: transparent;"));
         for (QLabel* label : {picture, caption}) {
@@ -106,7 +106,7 @@ bool MenuStrip::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton)
-            Q_EMIT clicked(index);
+            Q_EMIT clicked(MenuEntry(index));
         return true;
     }
     return false;

@@ -8,6 +8,9 @@
 class QLabel;
 class QWidget;
 
+// The entries of the strip, in their order on it.
+enum class MenuEntry { LocalHighScores, OnlineHighScores, ButtonChart, About, Progress };
+
 // The picture-and-caption entries at the top right of the main window.
 // Pointing at an entry highlights it (hover picture, underlined caption);
 // the background's pointer handler clears the highlight.
@@ -16,7 +19,7 @@ class MenuStrip : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int EntryCount = 5;
+    static constexpr int EntryCount = int(MenuEntry::Progress) + 1;
 
     MenuStrip(QWidget* window, const QPixmap& normal, const QPixmap& hover);
 
@@ -27,7 +30,7 @@ public:
     QLabel* caption(int index) const { return m_captions[index]; }
 
 Q_SIGNALS:
-    void clicked(int index);
+    void clicked(MenuEntry entry);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -34,7 +34,6 @@ GameEngine::~GameEngine() = default;
 void GameEngine::initialise()
 {
     InitKeyIds();
-    InitButtons();
     chooseDifficulty(0);
     chooseGameMode(0);
 }

@@ -40,7 +40,7 @@ public:
     void setPlayerName(const QString& name) { m_playerName = name; }
     QString playerName() const { return m_playerName; }
 
-    // Start-up: key-ids, button tables, difficulty 0 and mode 0 applied.
+    // Start-up: key-ids, difficulty 0 and mode 0 applied.
     void initialise();
 
     // What the player does, and the ticks of the timers; each line names the

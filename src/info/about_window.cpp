@@ -1,7 +1,7 @@
 #include "info/about_window.h"
 
 #include "keyboard/face_pictures.h"
-#include "look/window_look.h"
+#include "window_kit/window_look.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "look/secondary_window.h"
+#include "window_kit/secondary_window.h"
 
 #include <QUrl>
 

@@ -96,8 +96,6 @@ QString arrowText(int from, int to)
 
 ButtonChart::ButtonChart()
 {
-    if (ButtonNames[0].isEmpty())
-        InitButtons();
     buildKeys();
     buildSteps();
 }

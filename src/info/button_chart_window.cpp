@@ -2,7 +2,7 @@
 
 #include "keyboard/bass_layout.h"
 #include "keyboard/face_pictures.h"
-#include "look/window_look.h"
+#include "window_kit/window_look.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "info/button_chart.h"
-#include "look/secondary_window.h"
+#include "window_kit/secondary_window.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,8 +1,5 @@
 #include "keyboard/bass_layout.h"
 
-std::array<QString, BassLayout::ButtonCount> ButtonNames;
-std::array<qint16, BassLayout::ButtonCount> ButtonLevels;
-
 namespace {
 
 using namespace BassLayout;
@@ -18,7 +15,7 @@ constexpr std::array<const char*, ColumnCount> BassNotes = {
 constexpr std::array<const char*, 4> ChordSuffixes = {"M", "m", "7", "Dim"};
 
 // The central eight columns are level 1; each level adds two columns a side.
-qint16 levelOfColumn(int column)
+constexpr qint16 levelOfColumn(int column)
 {
     const int fromCentre = column < 10 ? 9 - column : column - 10; // 0..9
     if (fromCentre <= 3)
@@ -34,21 +31,39 @@ constexpr int RowPitch = 585;
 
 } // namespace
 
-void InitButtons()
+namespace {
+
+std::array<QString, ButtonCount> buildNames()
 {
+    std::array<QString, ButtonCount> names;
     for (int index = 0; index < ButtonCount; ++index) {
         const int row = rowOf(index);
         const int column = columnOf(index);
         if (row == Counterbass)
-            ButtonNames[index] = QString::fromLatin1(CounterbassNotes[column]);
+            names[index] = QString::fromLatin1(CounterbassNotes[column]);
         else if (row == Bass)
-            ButtonNames[index] = QString::fromLatin1(BassNotes[column]);
+            names[index] = QString::fromLatin1(BassNotes[column]);
         else
-            ButtonNames[index] = QString::fromLatin1(BassNotes[column])
-                                 + QString::fromLatin1(ChordSuffixes[row - Major]);
-        ButtonLevels[index] = levelOfColumn(column);
+            names[index] = QString::fromLatin1(BassNotes[column])
+                           + QString::fromLatin1(ChordSuffixes[row - Major]);
     }
+    return names;
 }
+
+constexpr std::array<qint16, ButtonCount> buildLevels()
+{
+    std::array<qint16, ButtonCount> levels{};
+    for (int index = 0; index < ButtonCount; ++index)
+        levels[index] = levelOfColumn(columnOf(index));
+    return levels;
+}
+
+} // namespace
+
+// Both tables exist from the moment the program is loaded: the levels are
+// worked out by the compiler, the names before main() runs.
+const std::array<QString, BassLayout::ButtonCount> ButtonNames = buildNames();
+constinit const std::array<qint16, BassLayout::ButtonCount> ButtonLevels = buildLevels();
 
 namespace BassLayout {
 
@@ -89,17 +104,6 @@ QRect buttonRectTwips(int index)
     const int row = rowOf(index);
     return {FirstColumnLeft[row] + ColumnPitch * columnOf(index), FirstRowTop + RowPitch * row,
             ButtonWidthTwips, ButtonHeightTwips};
-}
-
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-
-QRect buttonRect(int index)
-{
-    const QRect t = buttonRectTwips(index);
-    return twipsRect(t.left(), t.top(), t.width(), t.height());
 }
 
 } // namespace BassLayout

@@ -18,8 +18,7 @@ inline constexpr int MarkedButtonLow = 26;  // bass "Eb"
 inline constexpr int MarkedButtonHigh = 33; // bass "E"
 inline constexpr int DifficultyCount = 4;
 
-// Window design unit: positions and sizes are given in twips, 15 per pixel.
-inline constexpr int TwipsPerPixel = 15;
+// Button positions and sizes are given in twips, the window design's unit.
 inline constexpr int ButtonWidthTwips = 450;
 inline constexpr int ButtonHeightTwips = 480;
 
@@ -27,16 +26,15 @@ enum Row { Counterbass, Bass, Major, Minor, Seventh, Diminished };
 
 } // namespace BassLayout
 
-// Filled once by InitButtons and never changed afterwards.
-extern std::array<QString, BassLayout::ButtonCount> ButtonNames;
-extern std::array<qint16, BassLayout::ButtonCount> ButtonLevels;
-
-void InitButtons();
+// The name of every button, and the lowest difficulty level (1..4) in which
+// it is in play; fixed tables, there from the start.
+extern const std::array<QString, BassLayout::ButtonCount> ButtonNames;
+extern const std::array<qint16, BassLayout::ButtonCount> ButtonLevels;
 
 namespace BassLayout {
 
-inline int rowOf(int index) { return index / ColumnCount; }
-inline int columnOf(int index) { return index % ColumnCount; }
+constexpr int rowOf(int index) { return index / ColumnCount; }
+constexpr int columnOf(int index) { return index % ColumnCount; }
 
 bool isSpecial(int index);
 // Being in play: the button's level is within the chosen difficulty (0..3).
@@ -47,11 +45,6 @@ QList<int> buttonsNamed(const QString& name);
 
 // Top-left corner and size of a keyboard button on the main window, in twips.
 QRect buttonRectTwips(int index);
-// The same in logical pixels.
-QRect buttonRect(int index);
-
-inline int twipsToPixels(int twips) { return twips / TwipsPerPixel; }
-QRect twipsRect(int left, int top, int width, int height);
 
 extern const std::array<QString, DifficultyCount> DifficultyTexts;
 

@@ -1,5 +1,7 @@
 #include "keyboard/face_pictures.h"
 
+#include "window_kit/twips.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -33,8 +35,8 @@ QString FacePictures::resourceOf(Face face)
 
 FacePictures::FacePictures(qreal devicePixelRatio)
 {
-    const QSize size(BassLayout::ButtonWidthTwips / BassLayout::TwipsPerPixel,
-                     BassLayout::ButtonHeightTwips / BassLayout::TwipsPerPixel);
+    const QSize size(Twips::toPixels(BassLayout::ButtonWidthTwips),
+                     Twips::toPixels(BassLayout::ButtonHeightTwips));
     for (int f = 0; f < FaceCount; ++f)
         m_pixmaps[f] = renderSvg(resourceOf(static_cast<Face>(f)), size, devicePixelRatio);
 }

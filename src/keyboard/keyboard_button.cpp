@@ -2,6 +2,7 @@
 
 #include "keyboard/bass_layout.h"
 #include "keyboard/face_pictures.h"
+#include "window_kit/twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,7 +11,7 @@ KeyboardButton::KeyboardButton(int index, const FacePictures& faces, QWidget* pa
     : QWidget(parent), m_index(index), m_faces(faces)
 {
     setObjectName(QStringLiteral("Button_%1").arg(index));
-    setGeometry(BassLayout::buttonRect(index));
+    setGeometry(Twips::toPixels(BassLayout::buttonRectTwips(index)));
     setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground);
     m_face = restingFace(index, true);
@@ -47,6 +48,6 @@ void KeyboardButton::mouseReleaseEvent(QMouseEvent* event)
 
 void KeyboardButton::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint() * BassLayout::TwipsPerPixel;
+    const QPoint p = Twips::fromPixels(event->position().toPoint());
     Q_EMIT pointerMoved(m_index, p);
 }

@@ -17,8 +17,6 @@ constexpr double InstantTimeTerm = 10000;
 const std::array<int, BassLayout::ButtonCount>& positionBonuses()
 {
     static const std::array<int, BassLayout::ButtonCount> table = [] {
-        if (ButtonNames[0].isEmpty())
-            InitButtons();
         std::array<int, BassLayout::ButtonCount> bonus{};
         // Points at a time term of exactly 0 (ten seconds) are the bonus alone.
         for (int i = 0; i < BassLayout::ButtonCount; ++i)

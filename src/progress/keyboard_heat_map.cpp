@@ -77,8 +77,6 @@ QString ShareText(double share)
 
 KeyboardHeatMap::KeyboardHeatMap(QWidget* parent) : QWidget(parent)
 {
-    if (ButtonNames[0].isEmpty())
-        InitButtons();
     for (int i = 0; i < ButtonCount; ++i) {
         m_figures[i].index = i;
         m_figures[i].name = ButtonNames[i];

@@ -34,8 +34,6 @@ struct NameTable
 const NameTable& nameTable()
 {
     static const NameTable table = [] {
-        if (ButtonNames[0].isEmpty())
-            InitButtons();
         NameTable t;
         for (int i = 0; i < ButtonCount; ++i) {
             const QString& name = ButtonNames[i];

@@ -1,7 +1,7 @@
 #include "progress/progress_window.h"
 
 #include "keyboard/bass_layout.h"
-#include "look/window_look.h"
+#include "window_kit/window_look.h"
 #include "progress/keyboard_heat_map.h"
 #include "records/game_mode.h"
 

@@ -1,17 +1,15 @@
 #include "scores_local/topscores_window.h"
 
 #include "keyboard/bass_layout.h"
-#include "look/window_look.h"
 #include "records/game_mode.h"
+#include "window_kit/twips.h"
+#include "window_kit/window_look.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
-using BassLayout::TwipsPerPixel;
-using BassLayout::twipsRect;
-using BassLayout::twipsToPixels;
 using WindowLook::designFont;
 using WindowLook::setTextColour;
 using WindowLook::TextColour;
@@ -19,7 +17,7 @@ using WindowLook::TextColour;
 namespace {
 
 // Client area 7455 x 5085 twips.
-constexpr QSize ClientSize(7455 / TwipsPerPixel, 5085 / TwipsPerPixel);
+constexpr QSize ClientSize(Twips::toPixels(7455), Twips::toPixels(5085));
 
 // Table rows: row i (0..9) at Top 1125 + 360 i, Height 195; row 10 hidden
 // level with the buttons. Columns: Left and Width of each label array.
@@ -32,30 +30,22 @@ constexpr int HeadingHeightTwips = 240;
 
 constexpr RankedTable::Column twipsColumn(int left, int width)
 {
-    return {left / TwipsPerPixel, width / TwipsPerPixel};
+    return {Twips::toPixels(left), Twips::toPixels(width)};
 }
 constexpr RankedTable::Columns Columns{twipsColumn(45, 1050), twipsColumn(1305, 1365),
                                        twipsColumn(2745, 2670), twipsColumn(5490, 1860)};
 
 // The grid: the heading band and ten row bands, 24 pixels each, with the row
 // labels in their middle; the card spans the width of the window.
-constexpr int RowPitch = RowPitchTwips / TwipsPerPixel;
+constexpr int RowPitch = Twips::toPixels(RowPitchTwips);
 constexpr RankedTable::Grid Grid{
     2,
     ClientSize.width() - 3,
-    HeadingTopTwips / TwipsPerPixel - 4,
-    RowTopTwips / TwipsPerPixel - (RowPitch - RowHeightTwips / TwipsPerPixel) / 2,
+    Twips::toPixels(HeadingTopTwips) - 4,
+    Twips::toPixels(RowTopTwips) - (RowPitch - Twips::toPixels(RowHeightTwips)) / 2,
     RowPitch,
     TopscoresWindow::VisibleRows,
 };
-
-template <typename W>
-W* place(W* widget, const QString& name, int left, int top, int width, int height)
-{
-    widget->setObjectName(name);
-    widget->setGeometry(twipsRect(left, top, width, height));
-    return widget;
-}
 
 } // namespace
 
@@ -81,44 +71,45 @@ void TopscoresWindow::buildControls()
 {
     const QFont captionFont = designFont("Arial", 8.25, true);
 
-    auto* label6 = place(new QLabel(QStringLiteral("Gamemode:"), this), QStringLiteral("Label6"),
-                         45, 0, 2760, 240);
+    auto* label6 = place(new QLabel(QStringLiteral("Gamemode:"), this),
+                          QStringLiteral("Label6"), Twips::toPixels(45, 0, 2760, 240));
     label6->setFont(captionFont);
     label6->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     setTextColour(label6, TextColour);
 
-    m_gameMode = place(new QComboBox(this), QStringLiteral("GameMode"), 45, 225, 2670, 315);
+    m_gameMode = place(new QComboBox(this), QStringLiteral("GameMode"),
+                       Twips::toPixels(45, 225, 2670, 315));
     for (const QString& text : GameMode::texts())
         m_gameMode->addItem(text);
     connect(m_gameMode, &QComboBox::activated, this, &TopscoresWindow::GameMode_Click);
 
     m_totalEntries = place(new QLabel(QStringLiteral("Total Entries:"), this),
-                           QStringLiteral("LBLTotalEntries"), 3510, 270, 2355, 285);
+                           QStringLiteral("LBLTotalEntries"), Twips::toPixels(3510, 270, 2355, 285));
     m_totalEntries->setFont(designFont("Arial", 9.75, true));
     m_totalEntries->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setTextColour(m_totalEntries, TextColour);
 
-    RankedTable::addHeadings(this, Columns, twipsToPixels(HeadingTopTwips),
-                             twipsToPixels(HeadingHeightTwips));
+    RankedTable::addHeadings(this, Columns, Twips::toPixels(HeadingTopTwips),
+                             Twips::toPixels(HeadingHeightTwips));
     for (int i = 0; i < RowCount; ++i) {
         const int top = i < VisibleRows ? RowTopTwips + RowPitchTwips * i : LookAheadTopTwips;
-        m_rows[i] = RankedTable::addRow(this, Columns, i, twipsToPixels(top),
-                                        twipsToPixels(RowHeightTwips));
+        m_rows[i] = RankedTable::addRow(this, Columns, i, Twips::toPixels(top),
+                                        Twips::toPixels(RowHeightTwips));
         for (QLabel* cell : {m_rows[i].rank, m_rows[i].score, m_rows[i].player, m_rows[i].date})
             cell->setVisible(i < VisibleRows);
     }
 
-    m_up = place(new QPushButton(QStringLiteral("Up"), this), QStringLiteral("Command2"),
-                 180, 4725, 870, 330);
-    m_down = place(new QPushButton(QStringLiteral("Down"), this), QStringLiteral("Command1"),
-                   1530, 4725, 870, 330);
+    m_up = place(new QPushButton(QStringLiteral("Up"), this),
+                  QStringLiteral("Command2"), Twips::toPixels(180, 4725, 870, 330));
+    m_down = place(new QPushButton(QStringLiteral("Down"), this),
+                    QStringLiteral("Command1"), Twips::toPixels(1530, 4725, 870, 330));
     auto* label5 = place(new QLabel(QStringLiteral("(*) = This game was not finished."), this),
-                         QStringLiteral("Label5"), 2880, 4770, 2580, 285);
+                         QStringLiteral("Label5"), Twips::toPixels(2880, 4770, 2580, 285));
     label5->setFont(designFont("Arial", 8.25, false));
     label5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setTextColour(label5, TextColour);
-    m_close = place(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("Command3"),
-                    5940, 4725, 870, 330);
+    m_close = place(new QPushButton(QStringLiteral("Close"), this),
+                     QStringLiteral("Command3"), Twips::toPixels(5940, 4725, 870, 330));
 
     connect(m_down, &QPushButton::clicked, this, &TopscoresWindow::Command1_Click);
     connect(m_up, &QPushButton::clicked, this, &TopscoresWindow::Command2_Click);

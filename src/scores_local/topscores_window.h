@@ -6,8 +6,8 @@
 // "Down" scroll one rank. The window keeps itself above the main window, which
 // stays disabled until this window closes.
 
-#include "look/ranked_table.h"
-#include "look/secondary_window.h"
+#include "window_kit/ranked_table.h"
+#include "window_kit/secondary_window.h"
 #include "scores_local/ranking.h"
 #include "scores_local/score_scan.h"
 

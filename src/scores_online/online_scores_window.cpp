@@ -1,9 +1,10 @@
 #include "scores_online/online_scores_window.h"
 
-#include "look/window_look.h"
 #include "records/game_mode.h"
 #include "scores_online/message_boxes.h"
 #include "scores_online/table_fetcher.h"
+#include "window_kit/twips.h"
+#include "window_kit/window_look.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -41,14 +42,6 @@ constexpr int ButtonHeight = 26;
 
 constexpr RankedTable::Columns Columns{{10, 52}, {74, 88}, {174, 208}, {394, 136}};
 constexpr RankedTable::Grid Grid{GridLeft, GridRight, HeadTop, RowsTop, RowPitch, RowCount};
-
-template <typename W>
-W* place(W* widget, const QString& name, int left, int top, int width, int height)
-{
-    widget->setObjectName(name);
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
 
 } // namespace
 
@@ -99,7 +92,7 @@ void OnlineScoresWindow::buildControls()
     const QFont captionFont = designFont("Arial", 8.25, true);
 
     auto caption = [&](const QString& name, const QString& text, int left, int width) {
-        auto* label = place(new QLabel(text, this), name, left, 4, width, 18);
+        auto* label = place(new QLabel(text, this), name, QRect(left, 4, width, 18));
         label->setFont(captionFont);
         label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         setTextColour(label, TextColour);
@@ -107,23 +100,23 @@ void OnlineScoresWindow::buildControls()
     caption(QStringLiteral("Label6"), QStringLiteral("Gamemode:"), 8, 170);
     caption(QStringLiteral("Label7"), QStringLiteral("Your scores:"), 188, 196);
 
-    m_gameMode = place(new QComboBox(this), QStringLiteral("GameMode"), 8, 24, 170, 26);
+    m_gameMode = place(new QComboBox(this), QStringLiteral("GameMode"), QRect(8, 24, 170, 26));
     for (const QString& text : GameMode::texts())
         m_gameMode->addItem(text);
     connect(m_gameMode, &QComboBox::activated, this, &OnlineScoresWindow::GameMode_Click);
 
-    m_myScores = place(new QComboBox(this), QStringLiteral("CMBMyScores"), 188, 24, 196, 26);
+    m_myScores = place(new QComboBox(this), QStringLiteral("CMBMyScores"), QRect(188, 24, 196, 26));
     m_myScores->addItem(YourHighscores);
     connect(m_myScores, &QComboBox::activated, this, &OnlineScoresWindow::CMBMyScores_Click);
 
     m_totalEntries = place(new QLabel(QStringLiteral("Total Entries:"), this),
-                           QStringLiteral("LBLTotalEntries"), 396, 24, 136, 26);
+                           QStringLiteral("LBLTotalEntries"), QRect(396, 24, 136, 26));
     m_totalEntries->setFont(designFont("Arial", 9.75, true));
     m_totalEntries->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setTextColour(m_totalEntries, TextColour);
 
     // "Loading..." over the game-mode list while the tables are fetched.
-    m_loading = place(new QFrame(this), QStringLiteral("PicLoading"), 8, 24, 170, 26);
+    m_loading = place(new QFrame(this), QStringLiteral("PicLoading"), QRect(8, 24, 170, 26));
     m_loading->setAutoFillBackground(true);
     m_loading->setFrameShape(QFrame::Box);
     QPalette loadingPalette = m_loading->palette();
@@ -144,15 +137,15 @@ void OnlineScoresWindow::buildControls()
     for (int i = 0; i < RowCount; ++i)
         m_rows[i] = RankedTable::addRow(this, Columns, i, RowsTop + RowPitch * i, RowPitch);
 
-    m_up = place(new QPushButton(QStringLiteral("Up"), this), QStringLiteral("Command2"), 8,
-                 ButtonsTop, 70, ButtonHeight);
+    m_up = place(new QPushButton(QStringLiteral("Up"), this),
+                  QStringLiteral("Command2"), QRect(8, ButtonsTop, 70, ButtonHeight));
     m_up->setEnabled(false);
-    m_down = place(new QPushButton(QStringLiteral("Down"), this), QStringLiteral("Command1"), 86,
-                   ButtonsTop, 70, ButtonHeight);
-    m_upload = place(new QPushButton(this), QStringLiteral("CMDUpload"), 168, ButtonsTop, 244,
-                     ButtonHeight);
-    m_close = place(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("Command3"),
-                    ClientSize.width() - 8 - 70, ButtonsTop, 70, ButtonHeight);
+    m_down = place(new QPushButton(QStringLiteral("Down"), this),
+                    QStringLiteral("Command1"), QRect(86, ButtonsTop, 70, ButtonHeight));
+    m_upload = place(new QPushButton(this),
+                      QStringLiteral("CMDUpload"), QRect(168, ButtonsTop, 244, ButtonHeight));
+    m_close = place(new QPushButton(QStringLiteral("Close"), this),
+                     QStringLiteral("Command3"), QRect(ClientSize.width() - 8 - 70, ButtonsTop, 70, ButtonHeight));
 
     connect(m_down, &QPushButton::clicked, this, &OnlineScoresWindow::Command1_Click);
     connect(m_up, &QPushButton::clicked, this, &OnlineScoresWindow::Command2_Click);

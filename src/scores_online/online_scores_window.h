@@ -8,8 +8,8 @@
 // meanwhile. It keeps itself above the main window, which stays disabled
 // until it closes.
 
-#include "look/ranked_table.h"
-#include "look/secondary_window.h"
+#include "window_kit/ranked_table.h"
+#include "window_kit/secondary_window.h"
 #include "records/game_mode.h"
 #include "scores_online/online_table.h"
 #include "scores_online/upload_driver.h"

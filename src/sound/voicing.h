@@ -22,7 +22,7 @@ int pitchClassOf(QStringView noteName);
 QList<int> notesOfName(const QString& buttonName);
 
 // The notes of keyboard button `buttonIndex` (0..119), read from ButtonNames;
-// empty for an index off the keyboard or before the tables are filled.
+// empty for an index off the keyboard.
 QList<int> notesOf(int buttonIndex);
 
 } // namespace Voicing

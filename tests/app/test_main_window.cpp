@@ -1,12 +1,13 @@
 #include "app/main_window.h"
 #include "app/menu_strip.h"
-#include "app/secondary_windows.h"
+#include "app/menu_dispatcher.h"
 #include "app/splash_window.h"
 #include "drill/game_engine.h"
 #include "keyboard/keyboard_button.h"
-#include "support/scripted_seams.h"
-#include "support/record_fixtures.h"
 #include "scores_local/score_scan.h"
+#include "support/record_fixtures.h"
+#include "support/scripted_seams.h"
+#include "window_kit/twips.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -111,7 +112,7 @@ private Q_SLOTS:
         QFETCH(QRect, twips);
         QWidget* widget = child<QWidget>(name);
         QVERIFY(widget);
-        QCOMPARE(widget->geometry(), twipsRect(twips.left(), twips.top(), twips.width(), twips.height()));
+        QCOMPARE(widget->geometry(), Twips::toPixels(twips));
         QVERIFY(QRect(QPoint(0, 0), m_window->size()).contains(widget->geometry()));
     }
 
@@ -141,7 +142,7 @@ private Q_SLOTS:
             QCOMPARE(hint->text(), ButtonNames[i]);
             QVERIFY(hint->isHidden());
             const QRect button = buttonRectTwips(i);
-            QCOMPARE(hint->pos(), QPoint(button.left() - 45, button.top() - 90) / TwipsPerPixel);
+            QCOMPARE(hint->pos(), QPoint(button.left() - 45, button.top() - 90) / Twips::PerPixel);
         }
         QCOMPARE(child<QLabel>("TXTHint_0")->text(), QStringLiteral("Db"));
     }
@@ -209,7 +210,7 @@ private Q_SLOTS:
         QTRY_VERIFY(box->isVisible());
         QCOMPARE(child<QLabel>("Tooltip")->text(), QStringLiteral("AM"));
         const QRect b = buttonRectTwips(40);
-        QCOMPARE(box->pos(), QPoint(b.left() + 150 + 300, b.top() + 180) / TwipsPerPixel);
+        QCOMPARE(box->pos(), QPoint(b.left() + 150 + 300, b.top() + 180) / Twips::PerPixel);
 
         QTest::mouseMove(m_window.get(), QPoint(500, 420)); // the backdrop
         QTRY_VERIFY(box->isHidden());
@@ -243,14 +244,14 @@ private Q_SLOTS:
 
     void menuClicksOnlyWhileNoGameRuns()
     {
-        QList<int> opened;
-        connect(m_window.get(), &MainWindow::menuEntryClicked, this, [&](int i) { opened << i; });
+        QList<MenuEntry> opened;
+        connect(m_window.get(), &MainWindow::menuEntryClicked, this, [&](MenuEntry e) { opened << e; });
         QTest::mouseClick(child<QLabel>("LBLMenu_2"), Qt::LeftButton);
         QVERIFY(!m_window->isEnabled()); // the chart is open
         if (QWidget* chart = visibleWindow(QStringLiteral("Form7")))
             chart->close();
         QTRY_VERIFY(m_window->isEnabled());
-        QCOMPARE(opened, (QList<int>{2}));
+        QCOMPARE(opened, QList<MenuEntry>{MenuEntry::ButtonChart});
         m_engine->start();
         QTest::mouseClick(child<QLabel>("LBLMenu_0"), Qt::LeftButton);
         QCOMPARE(opened.size(), 1);
@@ -259,22 +260,22 @@ private Q_SLOTS:
 
     void menuEntriesOpenTheirWindows_data()
     {
-        QTest::addColumn<int>("entry");
+        QTest::addColumn<MenuEntry>("entry");
         QTest::addColumn<QString>("form");
-        QTest::newRow("Local High Scores") << 0 << "Form2";
-        QTest::newRow("Button Chart") << 2 << "Form7";
-        QTest::newRow("About") << 3 << "Form5";
-        QTest::newRow("Progress") << 4 << "Progress";
+        QTest::newRow("Local High Scores") << MenuEntry::LocalHighScores << "Form2";
+        QTest::newRow("Button Chart") << MenuEntry::ButtonChart << "Form7";
+        QTest::newRow("About") << MenuEntry::About << "Form5";
+        QTest::newRow("Progress") << MenuEntry::Progress << "Progress";
     }
     void menuEntriesOpenTheirWindows()
     {
-        QFETCH(int, entry);
+        QFETCH(MenuEntry, entry);
         QFETCH(QString, form);
         AppOptions options;
         options.dataRoot = m_dataRoot->path();
         options.serverUrl = AppOptions::defaultServerUrl();
         m_window->show();
-        openSecondaryWindow(entry, m_window.get(), options);
+        openMenuWindow(entry, m_window.get(), options);
         QWidget* opened = visibleWindow(form);
         QVERIFY(opened);
         QVERIFY(!m_window->isEnabled());

@@ -10,8 +10,6 @@ class TestPoints : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { InitButtons(); }
-
     void calculatePoints_data()
     {
         QTest::addColumn<int>("index");

@@ -17,7 +17,6 @@ class TestButtonChart : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { InitButtons(); }
     void stepsWithTheirLabels_data();
     void stepsWithTheirLabels();
     void halfTonesBetweenButtons_data();

@@ -58,7 +58,6 @@ class TestInfoWindows : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        InitButtons();
         QCoreApplication::setApplicationVersion(QStringLiteral("2.7.1"));
     }
 
@@ -272,13 +271,6 @@ private Q_SLOTS:
         }
         QCOMPARE(chart.rowNames(), QStringList({"Counterbass", "Bass", "Major (M)", "Minor (m)", "Seventh (7)",
                                                 "Diminished (Dim)"}));
-
-        // A changed table shows at once on a new chart: nothing is written in twice.
-        const QString saved = ButtonNames[0];
-        ButtonNames[0] = QStringLiteral("G#");
-        const ButtonChart changed;
-        ButtonNames[0] = saved;
-        QCOMPARE(changed.keys()[0].label, QStringLiteral("G#"));
     }
 
     void chartKeepsTheKeyboardShape()

@@ -1,4 +1,5 @@
 #include "keyboard/bass_layout.h"
+#include "window_kit/twips.h"
 
 #include <QSet>
 #include <QTest>
@@ -10,8 +11,6 @@ class TestBassLayout : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { InitButtons(); }
-
     void namesOfEveryRow_data()
     {
         QTest::addColumn<int>("index");
@@ -124,8 +123,8 @@ private Q_SLOTS:
         QFETCH(int, index);
         QFETCH(QRect, twips);
         QCOMPARE(buttonRectTwips(index), twips);
-        QCOMPARE(buttonRect(index).size(), QSize(30, 32));
-        QCOMPARE(buttonRect(index).topLeft(), twips.topLeft() / TwipsPerPixel);
+        QCOMPARE(Twips::toPixels(buttonRectTwips(index)).size(), QSize(30, 32));
+        QCOMPARE(Twips::toPixels(buttonRectTwips(index)).topLeft(), twips.topLeft() / 15);
     }
 };
 

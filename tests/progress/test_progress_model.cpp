@@ -25,7 +25,6 @@ class TestProgressModel : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        InitButtons();
         InitKeyIds();
     }
 

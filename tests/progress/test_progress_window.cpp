@@ -60,7 +60,6 @@ class TestProgressWindow : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        InitButtons();
         InitKeyIds();
         QVERIFY(m_root.isValid() && m_empty.isValid());
         const QString root = m_root.path();

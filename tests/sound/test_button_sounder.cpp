@@ -24,7 +24,6 @@ class TestButtonSounder : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { InitButtons(); }
     void init()
     {
         m_output = RecordingSoundOutput();

@@ -71,7 +71,6 @@ class TestFluidSynthOutput : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        InitButtons();
         QVERIFY2(!FluidSynthOutput::findSoundFont().isEmpty(),
                  "no General MIDI soundfont: scripts/setup installs timgm6mb-soundfont");
     }

@@ -10,8 +10,6 @@ class TestVoicing : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { InitButtons(); }
-
     void pitchClassOfNoteNames_data()
     {
         QTest::addColumn<QString>("name");

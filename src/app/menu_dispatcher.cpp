@@ -1,38 +1,37 @@
-#include "app/secondary_windows.h"
+#include "app/menu_dispatcher.h"
 
 #include "app/main_window.h"
 #include "drill/game_engine.h"
 #include "info/about_window.h"
 #include "info/button_chart_window.h"
 #include "progress/progress_window.h"
+#include "scores_local/topscores_window.h"
 #include "scores_online/message_boxes.h"
 #include "scores_online/online_scores_window.h"
-#include "scores_local/topscores_window.h"
 
 #include <QUrl>
 
-void openSecondaryWindow(int entry, MainWindow* mainWindow, const AppOptions& options)
+void openMenuWindow(MenuEntry entry, MainWindow* mainWindow, const AppOptions& options)
 {
+    const QString dataRoot = mainWindow->engine().dataRoot();
     switch (entry) {
-    case 0:
-        TopscoresWindow::open(mainWindow, mainWindow->engine().dataRoot());
+    case MenuEntry::LocalHighScores:
+        TopscoresWindow::open(mainWindow, dataRoot);
         break;
-    case 1: {
+    case MenuEntry::OnlineHighScores: {
         static QtMessageBoxes boxes;
         OnlineScoresWindow::open(mainWindow, QUrl(options.serverUrl), mainWindow->engine().playerName(),
-                                 mainWindow->engine().dataRoot(), boxes);
+                                 dataRoot, boxes);
         break;
     }
-    case 2:
+    case MenuEntry::ButtonChart:
         ButtonChartWindow::open(mainWindow);
         break;
-    case 3:
+    case MenuEntry::About:
         AboutWindow::open(mainWindow, QUrl(options.serverUrl));
         break;
-    case 4:
-        ProgressWindow::open(mainWindow, mainWindow->engine().dataRoot());
-        break;
-    default:
+    case MenuEntry::Progress:
+        ProgressWindow::open(mainWindow, dataRoot);
         break;
     }
 }

@@ -1,6 +1,6 @@
-#include "look/ranked_table.h"
+#include "window_kit/ranked_table.h"
 
-#include "look/window_look.h"
+#include "window_kit/window_look.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "look/window_look.h"
+#include "window_kit/window_look.h"
 
 #include <QPainter>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "look/secondary_window.h"
+#include "window_kit/secondary_window.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
