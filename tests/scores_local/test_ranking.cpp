@@ -54,6 +54,25 @@ void TestRanking::sortTop_data()
     QTest::newRow("all equal") << QList<int>{3, 3, 3} << QList<qsizetype>{0, 1, 2};
     QTest::newRow("below 1 after the first") << QList<int>{4, 0, 2, -1} << QList<qsizetype>{0, 2};
     QTest::newRow("best below 1 still first") << QList<int>{0, -3} << QList<qsizetype>{0};
+
+    // Long runs of ties, in an order a sort that is not stable rearranges:
+    // more than 16 equal scores leave the insertion sort small lists get.
+    QList<int> fortyEqual(40, 7);
+    QList<qsizetype> fileOrder(40);
+    for (qsizetype i = 0; i < 40; ++i)
+        fileOrder[i] = i;
+    QTest::newRow("forty equal scores") << fortyEqual << fileOrder;
+
+    // 60 records scoring 3, 1, 2, 3, 1, 2, ...: the 20 threes in file order,
+    // then the 20 twos, then the 20 ones.
+    QList<int> interleaved;
+    QList<qsizetype> threes, twos, ones;
+    for (qsizetype i = 0; i < 60; ++i) {
+        const int score = QList<int>{3, 1, 2}[i % 3];
+        interleaved << score;
+        (score == 3 ? threes : score == 2 ? twos : ones) << i;
+    }
+    QTest::newRow("sixty scores in three long ties") << interleaved << threes + twos + ones;
 }
 
 void TestRanking::sortTop()
