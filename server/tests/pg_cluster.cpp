@@ -9,7 +9,13 @@
 #include <QSqlQuery>
 #include <QTcpServer>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <grp.h>
 #include <pwd.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -50,6 +56,7 @@ bool PgCluster::runAsOwner(const QStringList& command, QString* output)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     if (m_asRoot)
         process.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), QStringLiteral("postgres"),
                                                              QStringLiteral("--")} + command);
@@ -82,12 +89,22 @@ bool PgCluster::start(QString* reason, bool* missing)
         *reason = QStringLiteral("running as root, but there is no postgres user to run the cluster");
         return false;
     }
+    m_ownerUid = owner ? owner->pw_uid : ::geteuid();
+    m_ownerGid = owner ? owner->pw_gid : ::getegid();
     m_dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quintara-pg-XXXXXX"));
     if (!m_dir->isValid()) {
         *reason = QStringLiteral("cannot create a temporary folder");
         return false;
     }
     m_data = m_dir->filePath(QStringLiteral("data"));
+    {
+        QFile ownerFile(m_dir->filePath(QStringLiteral("owner")));
+        if (!ownerFile.open(QIODevice::WriteOnly)
+            || ownerFile.write(QByteArray::number(QCoreApplication::applicationPid()) + "\n") <= 0) {
+            *reason = QStringLiteral("cannot write the owner file");
+            return false;
+        }
+    }
     const QString passwordFile = m_dir->filePath(QStringLiteral("pw"));
     {
         QFile file(passwordFile);
@@ -113,35 +130,73 @@ bool PgCluster::start(QString* reason, bool* missing)
         *reason = QStringLiteral("initdb failed: ") + output.right(2000);
         return false;
     }
-    for (int attempt = 0; attempt < 3 && !m_running; ++attempt) {
-        m_port = freePort();
-        const QString serverOptions =
-            QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=40")
-                .arg(m_port)
-                .arg(m_dir->path());
-        m_running = runAsOwner({m_bin + QStringLiteral("/pg_ctl"), QStringLiteral("-D"), m_data,
-                                QStringLiteral("-o"), serverOptions, QStringLiteral("-l"),
-                                m_dir->filePath(QStringLiteral("log")), QStringLiteral("-w"),
-                                QStringLiteral("-t"), QStringLiteral("60"), QStringLiteral("start")},
-                               &output);
-    }
-    if (!m_running) {
-        QFile log(m_dir->filePath(QStringLiteral("log")));
-        log.open(QIODevice::ReadOnly);
-        *reason = QStringLiteral("pg_ctl start failed: ") + output.right(1000)
-            + QString::fromLocal8Bit(log.readAll().right(2000));
-    }
+    for (int attempt = 0; attempt < 3 && !m_running; ++attempt)
+        m_running = startPostmaster(reason);
     return m_running;
+}
+
+bool PgCluster::startPostmaster(QString* reason)
+{
+    m_port = freePort();
+    m_postmaster.setProgram(m_bin + QStringLiteral("/postgres"));
+    m_postmaster.setArguments({QStringLiteral("-D"), m_data, QStringLiteral("-p"), QString::number(m_port),
+                               QStringLiteral("-k"), m_dir->path(), QStringLiteral("-c"),
+                               QStringLiteral("listen_addresses=127.0.0.1"), QStringLiteral("-c"),
+                               QStringLiteral("fsync=off"), QStringLiteral("-c"),
+                               QStringLiteral("max_connections=40")});
+    m_postmaster.setStandardOutputFile(m_dir->filePath(QStringLiteral("log")));
+    m_postmaster.setStandardErrorFile(m_dir->filePath(QStringLiteral("log")), QIODevice::Append);
+    const uid_t uid = m_ownerUid;
+    const gid_t gid = m_ownerGid;
+    const bool drop = m_asRoot;
+    const pid_t parent = ::getpid();
+    m_postmaster.setChildProcessModifier([uid, gid, drop, parent] {
+        if (drop && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0))
+            ::_exit(127);
+        // After the change of user, which clears it: SIGQUIT is PostgreSQL's
+        // immediate shutdown, which also ends the server's own children.
+        ::prctl(PR_SET_PDEATHSIG, SIGQUIT);
+        if (::getppid() != parent)
+            ::_exit(127);  // the test ended before the signal was asked for
+    });
+    m_postmaster.start();
+    if (!m_postmaster.waitForStarted(10000)) {
+        *reason = QStringLiteral("cannot start postgres: ") + m_postmaster.errorString();
+        return false;
+    }
+    // Ready once it takes connections; the log says why it stopped otherwise.
+    QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired()) {
+        QFile log(m_dir->filePath(QStringLiteral("log")));
+        if (log.open(QIODevice::ReadOnly) && log.readAll().contains("ready to accept connections"))
+            return true;
+        if (m_postmaster.waitForFinished(100))
+            break;
+    }
+    QFile log(m_dir->filePath(QStringLiteral("log")));
+    log.open(QIODevice::ReadOnly);
+    *reason = (deadline.hasExpired() ? QStringLiteral("postgres did not take connections within 60 s: ")
+                                     : QStringLiteral("postgres stopped while starting: "))
+        + QString::fromLocal8Bit(log.readAll().right(2000));
+    stopPostmaster();
+    return false;
 }
 
 void PgCluster::stop()
 {
-    if (!m_running)
-        return;
-    runAsOwner({m_bin + QStringLiteral("/pg_ctl"), QStringLiteral("-D"), m_data, QStringLiteral("-m"),
-                QStringLiteral("immediate"), QStringLiteral("-w"), QStringLiteral("stop")},
-               nullptr);
+    stopPostmaster();
     m_running = false;
+}
+
+void PgCluster::stopPostmaster()
+{
+    if (m_postmaster.state() == QProcess::NotRunning)
+        return;
+    ::kill(pid_t(m_postmaster.processId()), SIGQUIT);
+    if (!m_postmaster.waitForFinished(30000)) {
+        m_postmaster.kill();
+        m_postmaster.waitForFinished(10000);
+    }
 }
 
 std::optional<DatabaseUrl> PgCluster::createDatabase(const QString& name, QString* error)

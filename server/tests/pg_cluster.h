@@ -1,15 +1,25 @@
 #pragma once
 
-// A throw-away PostgreSQL cluster for tests: initdb and pg_ctl in a temporary
-// folder, run as the "postgres" user when the tests run as root, listening on
-// a free loopback port with password log-in.
+// A throw-away PostgreSQL cluster for tests: initdb and the postmaster in a
+// temporary folder, run as the "postgres" user when the tests run as root,
+// listening on a free loopback port with password log-in.
+//
+// The postmaster is the test's own child and ends with the test however the
+// test ends: stop() or the destructor on a normal way out, the kernel's
+// parent-death signal when the test aborts or is killed. The folder holds
+// the test's process id in "owner", so that a later run's clean-up
+// (stop_leftover_clusters) removes what an aborted test left behind.
 
 #include "database_url.h"
 
+#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
+
+#include <sys/types.h>
 
 class PgCluster
 {
@@ -34,10 +44,15 @@ public:
 
 private:
     bool runAsOwner(const QStringList& command, QString* output);
+    bool startPostmaster(QString* reason);
+    void stopPostmaster();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_bin;
     QString m_data;
+    QProcess m_postmaster;
+    uid_t m_ownerUid = 0;
+    gid_t m_ownerGid = 0;
     int m_port = 0;
     bool m_running = false;
     bool m_asRoot = false;
