@@ -19,7 +19,7 @@ bool writeSeed(const QString& folder, const QString& name, const QByteArray& byt
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-QByteArray recordBytes(const QString& mode, int entries, bool finished, int passPhrase)
+QByteArray recordBytes(GameMode mode, int entries, bool finished, int passPhrase)
 {
     QTemporaryDir root;
     const QDateTime started(QDate(2026, 3, 7), QTime(14, 5, 9));
@@ -29,7 +29,7 @@ QByteArray recordBytes(const QString& mode, int entries, bool finished, int pass
         return {};
     for (int i = 0; i < entries; ++i)
         writer.writeLine(RecordFormat::addScoreLine(started.addSecs(2 * i + 1), QStringLiteral("Bbm"),
-                                                    67, mode == QLatin1String("Knockout") ? 0 : 8000 + i));
+                                                    67, mode.scoresAnswerCount() ? 0 : 8000 + i));
     if (finished)
         writer.writeLine(RecordFormat::totalScoreLine(entries * 8000));
     const QString path = writer.filePath();
@@ -48,17 +48,14 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
-    const char modeByte[] = {0, 1, 2};
-    const QString modes[] = {QStringLiteral("Training"), QStringLiteral("Knockout"),
-                             QStringLiteral("Reverse Training")};
     int written = 0;
-    for (int m = 0; m < 3; ++m) {
+    for (int m = 0; m < GameMode::Count; ++m) {
         for (int entries : {0, 1, 5}) {
             for (bool finished : {false, true}) {
-                const QByteArray record = recordBytes(modes[m], entries, finished, (m + entries) % 11);
+                const QByteArray record = recordBytes(GameMode::all()[m], entries, finished, (m + entries) % 11);
                 written += writeSeed(root + "/fuzz_record",
                                      QStringLiteral("%1-%2-%3").arg(m).arg(entries).arg(finished),
-                                     QByteArray(1, modeByte[m]) + record);
+                                     QByteArray(1, char(m)) + record);
             }
         }
     }
@@ -72,7 +69,7 @@ int main(int argc, char* argv[])
                          QByteArray(1, 2) + "<p>2 records accepted<br>1 rejected</p>ENDOFSTATS");
     QByteArray upload;
     for (int m = 0; m < 3; ++m) {
-        upload += recordBytes(modes[m], 3, m != 1, m) + "\r\nNEXTFILE\r\n";
+        upload += recordBytes(GameMode::all()[m], 3, m != 1, m) + "\r\nNEXTFILE\r\n";
         written += writeSeed(root + "/fuzz_upload", QStringLiteral("upload-%1").arg(m), upload);
     }
 
@@ -97,7 +94,7 @@ int main(int argc, char* argv[])
                              "GET /app/uploadscores.php HTTP/1.1\r\n" + host + "User-Agent: Quintara\r\n\r\n");
         QByteArray records;
         for (int m = 0; m < 3; ++m)
-            records += recordBytes(modes[m], 2, m != 2, 10 - m) + "\r\nNEXTFILE\r\n";
+            records += recordBytes(GameMode::all()[m], 2, m != 2, 10 - m) + "\r\nNEXTFILE\r\n";
         const QByteArray form = "uploaddata=" + records.toPercentEncoding() + "&submitbutton=Upload";
         const QByteArray post = "POST /app/uploadscores.php HTTP/1.1\r\n" + host
             + "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
