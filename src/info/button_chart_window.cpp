@@ -38,7 +38,7 @@ QColor colourOf(ButtonChart::Colour colour)
         return QColor(0x6c, 0xc7, 0xf5);
     case ButtonChart::Colour::WholeTone:
         return QColor(0x7d, 0xdc, 0x8a);
-    case ButtonChart::Colour::HalfTone:
+    case ButtonChart::Colour::Semitone:
         return QColor(0xde, 0x9c, 0xf7);
     case ButtonChart::Colour::Third:
         return QColor(0xff, 0x9f, 0x55);
@@ -279,7 +279,7 @@ void ButtonChartPicture::paintStep(QPainter& painter, const ButtonChart::Step& s
     painter.drawPath(path);
     paintArrowHead(painter, tip, tip - control, colour, 11);
 
-    // The half-tone count in a small tag: on top of a long bow, past the end
+    // The semitone count in a small tag: on top of a long bow, past the end
     // of a short one, beside a slanted arrow; always in the gap between rows.
     const QFont badgeFont = pixelFont("Arial", 11, true);
     const QFontMetricsF metrics(badgeFont);

@@ -10,7 +10,7 @@ class QPainter;
 class QPushButton;
 
 // The picture of a ButtonChart: the keyboard on its board with the faces and
-// their labels, the chord column, the step arrows with their half-tone tags,
+// their labels, the chord column, the step arrows with their semitone tags,
 // the notes below and the table of the twelve notes, in the chart's colours.
 class ButtonChartPicture
 {
