@@ -63,7 +63,7 @@ QString arrowText(int from, int to)
 
 } // namespace
 
-ButtonChart::ButtonChart()
+ButtonChart::ButtonChart(ButtonMarks marks) : m_marks(marks)
 {
     buildKeys();
     buildSteps();
@@ -132,7 +132,7 @@ void ButtonChart::buildKeys()
         const QPointF centre = centreOf(i);
         key.rect = QRectF(centre - QPointF(FaceSize.width() / 2, FaceSize.height() / 2), FaceSize);
         key.label = rowOf(i) <= Bass ? ButtonNames[i] : chordKindWord(chordSuffixOf(i));
-        key.face = restingFace(i, true);
+        key.face = restingFace(i, true, m_marks);
         m_keys.append(key);
     }
     m_rowNames = {QStringLiteral("Counterbass"), QStringLiteral("Bass")};
@@ -217,8 +217,10 @@ QString ButtonChart::homeLegend() const
 
 QString ButtonChart::markedLegend() const
 {
-    return QStringLiteral("marked buttons %1 and %2")
-        .arg(ButtonNames[MarkedButtonLow], ButtonNames[MarkedButtonHigh]);
+    const QList<int> marked = m_marks.buttons();
+    if (marked.size() != 2)
+        return {};
+    return tr("marked buttons %1 and %2").arg(ButtonNames[marked[0]], ButtonNames[marked[1]]);
 }
 
 QList<ButtonChart::NoteLine> ButtonChart::noteLines() const

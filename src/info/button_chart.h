@@ -73,7 +73,8 @@ public:
         QString text;
     };
 
-    ButtonChart();
+    // The home button and the player's marked buttons carry their faces.
+    explicit ButtonChart(ButtonMarks marks = ButtonMarks());
 
     const QList<Key>& keys() const { return m_keys; }
     const QList<Step>& steps() const { return m_steps; }
@@ -86,6 +87,7 @@ public:
     QString title() const;
     QString subtitle() const;
     QString homeLegend() const;
+    // Empty when C alone is marked.
     QString markedLegend() const;
     // The chord column's note, each step's note once, then a closing line.
     QList<NoteLine> noteLines() const;
@@ -105,6 +107,7 @@ private:
     void buildKeys();
     void buildSteps();
 
+    ButtonMarks m_marks;
     QList<Key> m_keys;
     QList<Step> m_steps;
     ChordColumn m_chords;

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void rootsOfNames();
     void linesBelowTheKeyboard();
     void captions();
+    void marksOfThePlayersInstrument_data();
+    void marksOfThePlayersInstrument();
 };
 
 void TestButtonChart::stepsWithTheirLabels_data()
@@ -179,6 +181,32 @@ void TestButtonChart::captions()
     QCOMPARE(chart.homeLegend(), QStringLiteral("home button C"));
     QCOMPARE(chart.markedLegend(), QStringLiteral("marked buttons Eb and E"));
     QCOMPARE(chart.noteTableHeading(), QStringLiteral("The twelve notes, numbered from C"));
+}
+
+void TestButtonChart::marksOfThePlayersInstrument_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QList<int>>("marked");
+    QTest::addColumn<QString>("legend");
+    QTest::newRow("Eb and E") << int(ButtonMarks::EbAndE) << QList<int>{26, 33} << "marked buttons Eb and E";
+    QTest::newRow("Ab and E") << int(ButtonMarks::AbAndE) << QList<int>{25, 33} << "marked buttons Ab and E";
+    QTest::newRow("C only") << int(ButtonMarks::COnly) << QList<int>{} << "";
+}
+
+void TestButtonChart::marksOfThePlayersInstrument()
+{
+    QFETCH(int, choice);
+    QFETCH(QList<int>, marked);
+    QFETCH(QString, legend);
+    const ButtonChart chart(ButtonMarks::fromIndex(choice));
+    QCOMPARE(chart.markedLegend(), legend);
+    QCOMPARE(chart.homeLegend(), QStringLiteral("home button C"));
+    for (const ButtonChart::Key& key : chart.keys()) {
+        const Face expected = key.index == HomeButton      ? Face::RedButtonUnPressed
+                              : marked.contains(key.index) ? Face::picEUnPressed
+                                                           : Face::UnPressed;
+        QCOMPARE(key.face, expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestButtonChart)
