@@ -31,6 +31,7 @@ namespace {
 constexpr QSize ClientSize(Twips::toPixels(15270), Twips::toPixels(10485));
 const QColor AnsweredColour(0x5c, 0xe6, 0x5c);
 const QString SoundSettingKey = QStringLiteral("sound/enabled");
+const QString MarksSettingKey = QStringLiteral("keyboard/marked_buttons");
 
 } // namespace
 
@@ -99,6 +100,8 @@ MainWindow::MainWindow(GameEngine& engine, const AppOptions& options, QWidget* p
     InitHelp();
     m_engine.setDataRoot(m_options.dataRoot);
     m_engine.setPlayerName(m_options.playerName);
+    m_engine.setButtonMarks(
+        ButtonMarks::fromSettingsValue(QSettings().value(MarksSettingKey).toString()).value_or(ButtonMarks()));
     m_engine.initialise();
     refresh();
 
@@ -118,7 +121,10 @@ void MainWindow::buildControls()
     difficultyCaption->setGeometry(Twips::toPixels(720, 4395, 2715, 270));
     auto* playerCaption = new QLabel(QStringLiteral("Player"), this);
     playerCaption->setGeometry(Twips::toPixels(720, 3045, 2715, 270));
-    for (QLabel* caption : {modeCaption, difficultyCaption, playerCaption}) {
+    // The marks of the player's own instrument head the panel of choices.
+    auto* marksCaption = new QLabel(tr("Marked buttons"), this);
+    marksCaption->setGeometry(Twips::toPixels(720, 2370, 2715, 270));
+    for (QLabel* caption : {modeCaption, difficultyCaption, playerCaption, marksCaption}) {
         caption->setStyleSheet(labelStyle);
         caption->setFont(designFont("Arial", 8.25, true));
     }
@@ -141,6 +147,11 @@ void MainWindow::buildControls()
                          QStringLiteral("CmbDifficulty"), Twips::toPixels(720, 4680, 2715, 315));
     for (const QString& text : DifficultyTexts)
         m_difficulty->addItem(text);
+    m_marks = place(new QComboBox(this),
+                    QStringLiteral("CmbMarkedButtons"), Twips::toPixels(720, 2640, 2715, 315));
+    for (int k = 0; k < ButtonMarks::ChoiceCount; ++k)
+        m_marks->addItem(ButtonMarks::text(static_cast<ButtonMarks::Choice>(k)));
+    m_marks->setToolTip(tr("The bass buttons besides C that carry a mark on your instrument"));
     m_tooltips = place(new QCheckBox(QStringLiteral("Display Tooltips"), this),
                        QStringLiteral("Check_Tooltips"), Twips::toPixels(720, 5085, 2715, 285));
     // "Sound" shares the row, right of the "Display Tooltips" caption.
@@ -181,6 +192,7 @@ void MainWindow::buildControls()
 
     connect(m_gameMode, &QComboBox::activated, &m_engine, &GameEngine::chooseGameMode);
     connect(m_difficulty, &QComboBox::activated, &m_engine, &GameEngine::chooseDifficulty);
+    connect(m_marks, &QComboBox::activated, this, &MainWindow::CmbMarkedButtons_Click);
     connect(m_tooltips, &QCheckBox::clicked, &m_engine, &GameEngine::setTooltipsChecked);
     connect(m_sound, &QCheckBox::clicked, this, &MainWindow::Check_Sound_Click);
     connect(m_start, &QPushButton::clicked, &m_engine, &GameEngine::start);
@@ -310,6 +322,13 @@ void MainWindow::setSoundOutput(SoundOutput* output)
     m_sounder->setEnabled(on);
 }
 
+void MainWindow::CmbMarkedButtons_Click(int position)
+{
+    const ButtonMarks marks = ButtonMarks::fromIndex(position);
+    m_engine.setButtonMarks(marks);
+    QSettings().setValue(MarksSettingKey, marks.settingsValue());
+}
+
 void MainWindow::Check_Sound_Click(bool checked)
 {
     m_sounder->setEnabled(checked);
@@ -345,11 +364,14 @@ void MainWindow::refresh()
     {
         const QSignalBlocker blockMode(m_gameMode);
         const QSignalBlocker blockDifficulty(m_difficulty);
+        const QSignalBlocker blockMarks(m_marks);
         m_gameMode->setCurrentIndex(e.gameMode().index());
         m_difficulty->setCurrentIndex(e.difficulty());
+        m_marks->setCurrentIndex(e.buttonMarks().index());
     }
     m_gameMode->setEnabled(e.choiceListsEnabled());
     m_difficulty->setEnabled(e.choiceListsEnabled());
+    m_marks->setEnabled(e.choiceListsEnabled());
     m_tooltips->setChecked(e.tooltipsChecked());
     m_tooltips->setEnabled(e.tooltipsEnabled());
     m_player->setEnabled(!e.gameRunning());

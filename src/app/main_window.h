@@ -65,6 +65,7 @@ private:
     void IMGBG_MouseMove();
     void setLogText(const QString& text);
     void Check_Sound_Click(bool checked);
+    void CmbMarkedButtons_Click(int position);
 
     GameEngine& m_engine;
     AppOptions m_options;
@@ -76,6 +77,7 @@ private:
     std::array<QPushButton*, 16> m_choices{};
     QComboBox* m_gameMode = nullptr;
     QComboBox* m_difficulty = nullptr;
+    QComboBox* m_marks = nullptr;
     QCheckBox* m_tooltips = nullptr;
     QCheckBox* m_sound = nullptr;
     QLineEdit* m_player = nullptr;

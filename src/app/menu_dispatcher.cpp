@@ -25,7 +25,7 @@ void openMenuWindow(MenuEntry entry, MainWindow* mainWindow, const AppOptions& o
         break;
     }
     case MenuEntry::ButtonChart:
-        ButtonChartWindow::open(mainWindow);
+        ButtonChartWindow::open(mainWindow, mainWindow->engine().buttonMarks());
         break;
     case MenuEntry::About:
         AboutWindow::open(mainWindow, QUrl(options.serverUrl));

@@ -22,7 +22,7 @@ GameEngine::GameEngine(AnswerClock& answerClock, RandomSource& random, WallClock
     connect(&m_flashTimer, &QTimer::timeout, this, &GameEngine::flashTick);
 
     for (int i = 0; i < ButtonCount; ++i) {
-        m_faces[i] = restingFace(i, true);
+        m_faces[i] = restingFace(i, true, m_marks);
         m_enabled[i] = true;
     }
     m_choiceCaptions.fill(QStringLiteral("-"));
@@ -49,13 +49,26 @@ void GameEngine::chooseDifficulty(int position)
     m_difficulty = qBound(0, position, DifficultyCount - 1);
     for (int i = 0; i < ButtonCount; ++i) {
         if (!isInPlay(i, m_difficulty)) {
-            m_faces[i] = Face::GrayButton;
+            m_faces[i] = restingFace(i, false, m_marks);
             m_enabled[i] = false;
-        } else if (!isSpecial(i)) {
+        } else if (!m_marks.isSpecial(i)) {
             m_faces[i] = Face::UnPressed;
+            m_enabled[i] = true;
+        } else if (!m_enabled[i]) { // a marked button coming into play
+            m_faces[i] = restingFace(i, true, m_marks);
             m_enabled[i] = true;
         }
     }
+    Q_EMIT changed();
+}
+
+void GameEngine::setButtonMarks(ButtonMarks marks)
+{
+    if (!m_startEnabled)
+        return; // not while a game runs
+    m_marks = marks;
+    for (int i = 0; i < ButtonCount; ++i)
+        m_faces[i] = restingFace(i, m_enabled[i], m_marks);
     Q_EMIT changed();
 }
 
@@ -134,7 +147,7 @@ void GameEngine::releasePressedButtons()
 {
     for (int i = 0; i < ButtonCount; ++i) {
         if (m_enabled[i])
-            m_faces[i] = restingFace(i, true);
+            m_faces[i] = restingFace(i, true, m_marks);
     }
     m_release.stop();
     Q_EMIT changed();
@@ -147,7 +160,7 @@ void GameEngine::clickButton(int index)
     const QString& name = ButtonNames[index];
     for (int i = 0; i < ButtonCount; ++i) {
         if (m_enabled[i] && ButtonNames[i] == name)
-            m_faces[i] = pressedFace(i);
+            m_faces[i] = pressedFace(i, m_marks);
     }
     if (!m_release.isActive())
         m_release.start();
@@ -247,7 +260,7 @@ void GameEngine::showRestingFacesOfName(const QString& name, bool plainForSpecia
         if (plainForSpecial)
             m_faces[i] = m_enabled[i] ? Face::UnPressed : Face::GrayButton;
         else
-            m_faces[i] = restingFace(i, m_enabled[i]);
+            m_faces[i] = restingFace(i, m_enabled[i], m_marks);
     }
 }
 
@@ -265,8 +278,8 @@ void GameEngine::flashTick()
     } else {
         showRestingFacesOfName(m_flashingButton, true);
         m_faces[HomeButton] = Face::RedButtonUnPressed;
-        m_faces[MarkedButtonLow] = Face::picEUnPressed;
-        m_faces[MarkedButtonHigh] = Face::picEUnPressed;
+        for (int marked : m_marks.buttons())
+            m_faces[marked] = restingFace(marked, m_enabled[marked], m_marks);
     }
     Q_EMIT changed();
 }

@@ -48,6 +48,9 @@ public:
     void chooseGameMode(int position);    // GameMode list
     void chooseDifficulty(int position);  // CmbDifficulty list
     void setTooltipsChecked(bool checked);  // Check_Tooltips
+    // Which buttons besides C are marked, as on the player's instrument;
+    // only while no game runs.
+    void setButtonMarks(ButtonMarks marks);
     // A notice for the player, added in brackets to the message line.
     void addNotice(const QString& notice);
     void start();                  // Command1, "Start"
@@ -64,6 +67,7 @@ public:
     // What the window shows.
     Face face(int index) const { return m_faces[index]; }
     bool buttonEnabled(int index) const { return m_enabled[index]; }
+    ButtonMarks buttonMarks() const { return m_marks; }
     bool hintCaptionVisible(int index) const { return m_hintVisible[index]; }
     GameMode gameMode() const { return m_gameMode; }
     int difficulty() const { return m_difficulty; }
@@ -151,6 +155,7 @@ private:
     std::array<QString, ChoiceCount> m_choiceCaptions;
     std::array<bool, ChoiceCount> m_choiceEnabled{};
 
+    ButtonMarks m_marks;
     GameMode m_gameMode = GameMode::Training;
     int m_difficulty = 0;
     bool m_startEnabled = true;

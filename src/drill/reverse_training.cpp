@@ -2,6 +2,7 @@
 
 #include "base/rounding.h"
 #include "drill/points.h"
+#include "sound/voicing.h"
 
 using namespace BassLayout;
 
@@ -40,12 +41,16 @@ void GameEngine::Timer_ReverseTraining()
     showRestingFacesOfName(m_flashingButton, true);
     startFlash(m_askedName, RoundMilliseconds);
 
+    // No wrong choice may sound like the answer: asked for GbM, F#M is not
+    // offered, for a player answering by ear could not tell them apart.
     m_choiceUsed.fill(false);
+    const QList<int> askedSound = Voicing::pitchClassesOfName(m_askedName);
     for (int k = 0; k < ChoiceCount; ++k) {
         int a = 0;
         do {
             a = drawIndex();
-        } while (ButtonNames[a] == m_askedName || m_choiceUsed[a] || !m_enabled[a]);
+        } while (ButtonNames[a] == m_askedName || m_choiceUsed[a] || !m_enabled[a]
+                 || Voicing::pitchClassesOfName(ButtonNames[a]) == askedSound);
         m_choiceCaptions[k] = ButtonNames[a];
         m_choiceUsed[a] = true;
     }

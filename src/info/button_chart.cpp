@@ -17,8 +17,6 @@ constexpr qreal FirstRowTop = 76.0;
 constexpr qreal RowPitch = 46.0;
 constexpr qreal ArrowRoom = 10.0;                   // extra above and below the bass row
 
-constexpr int PitchClassOfA = 9;                    // the note table counts from A
-
 qreal rowTop(int row)
 {
     return FirstRowTop + row * RowPitch + (row >= 1 ? ArrowRoom : 0) + (row >= 2 ? ArrowRoom : 0);
@@ -58,35 +56,6 @@ QString chordSuffixOf(int index)
     return name.mid(ButtonChart::rootOf(name).size());
 }
 
-// "+5", "−4" with a true minus sign.
-QString signedText(int halfTones)
-{
-    if (halfTones > 0)
-        return QStringLiteral("+%1").arg(halfTones);
-    if (halfTones < 0)
-        return QStringLiteral("\u2212%1").arg(-halfTones);
-    return QStringLiteral("0");
-}
-
-int signedHalfTones(int halfTonesUp)
-{
-    return halfTonesUp <= 6 ? halfTonesUp : halfTonesUp - 12;
-}
-
-QString halfTonesText(int count)
-{
-    return count == 1 ? QStringLiteral("1 half tone") : QStringLiteral("%1 half tones").arg(count);
-}
-
-// "adds 5 half tones" or "takes 4 half tones away"; `plural` for a plural subject.
-QString stepPhrase(int halfTones, bool plural)
-{
-    if (halfTones >= 0)
-        return (plural ? QStringLiteral("add ") : QStringLiteral("adds ")) + halfTonesText(halfTones);
-    return (plural ? QStringLiteral("take ") : QStringLiteral("takes ")) + halfTonesText(-halfTones)
-           + QStringLiteral(" away");
-}
-
 QString arrowText(int from, int to)
 {
     return QStringLiteral("%1 \u2192 %2").arg(ButtonNames[from], ButtonNames[to]);
@@ -94,7 +63,7 @@ QString arrowText(int from, int to)
 
 } // namespace
 
-ButtonChart::ButtonChart()
+ButtonChart::ButtonChart(ButtonMarks marks) : m_marks(marks)
 {
     buildKeys();
     buildSteps();
@@ -103,9 +72,6 @@ ButtonChart::ButtonChart()
 const std::array<QStringList, ButtonChart::NoteCount>& ButtonChart::twelveNotes()
 {
     static const std::array<QStringList, NoteCount> notes = {
-        QStringList{QStringLiteral("A")},
-        QStringList{QStringLiteral("A#"), QStringLiteral("Bb")},
-        QStringList{QStringLiteral("B")},
         QStringList{QStringLiteral("C")},
         QStringList{QStringLiteral("C#"), QStringLiteral("Db")},
         QStringList{QStringLiteral("D")},
@@ -115,6 +81,9 @@ const std::array<QStringList, ButtonChart::NoteCount>& ButtonChart::twelveNotes(
         QStringList{QStringLiteral("F#"), QStringLiteral("Gb")},
         QStringList{QStringLiteral("G")},
         QStringList{QStringLiteral("G#"), QStringLiteral("Ab")},
+        QStringList{QStringLiteral("A")},
+        QStringList{QStringLiteral("A#"), QStringLiteral("Bb")},
+        QStringList{QStringLiteral("B")},
     };
     return notes;
 }
@@ -133,14 +102,13 @@ QString ButtonChart::rootOf(const QString& buttonName)
 
 int ButtonChart::noteNumber(const QString& buttonName)
 {
-    // The lowest note a button sounds is its root.
-    const QList<int> notes = Voicing::notesOfName(buttonName);
-    if (notes.isEmpty())
+    // Only names the keyboard uses are numbered; the number is the root's.
+    if (Voicing::notesOfName(buttonName).isEmpty())
         return 0;
-    return (notes.first() - PitchClassOfA) % NoteCount + 1;
+    return Voicing::rootPitchClassOf(buttonName) + 1;
 }
 
-int ButtonChart::halfTonesUp(int fromIndex, int toIndex)
+int ButtonChart::semitonesUp(int fromIndex, int toIndex)
 {
     const int from = noteNumber(ButtonNames[fromIndex]);
     const int to = noteNumber(ButtonNames[toIndex]);
@@ -164,7 +132,7 @@ void ButtonChart::buildKeys()
         const QPointF centre = centreOf(i);
         key.rect = QRectF(centre - QPointF(FaceSize.width() / 2, FaceSize.height() / 2), FaceSize);
         key.label = rowOf(i) <= Bass ? ButtonNames[i] : chordKindWord(chordSuffixOf(i));
-        key.face = restingFace(i, true);
+        key.face = restingFace(i, true, m_marks);
         m_keys.append(key);
     }
     m_rowNames = {QStringLiteral("Counterbass"), QStringLiteral("Bass")};
@@ -184,8 +152,8 @@ void ButtonChart::buildSteps()
         step.to = to;
         step.colour = colour;
         step.bend = bend;
-        step.halfTones = signedHalfTones(halfTonesUp(from, to));
-        step.badge = signedText(step.halfTones);
+        step.semitones = semitonesUp(from, to);
+        step.badge = QStringLiteral("+%1").arg(step.semitones);
         m_steps.append(step);
         return m_steps.size() - 1;
     };
@@ -196,39 +164,39 @@ void ButtonChart::buildSteps()
     for (int row = Bass; row < RowCount; ++row)
         m_chords.buttons.append(index(row, homeColumn));
     m_chords.colour = Colour::Chord;
-    m_chords.note = QStringLiteral("The bass row repeats downward: beneath each bass note lie its major, minor, "
-                                   "seventh and diminished chords (%1: %2, %3, %4, %5).")
+    m_chords.note = tr("Each column slants down to the right and holds the chords built on its bass note: "
+                       "beneath bass %1 lie %2, %3, %4 and %5.")
                         .arg(ButtonNames[m_chords.buttons[0]], ButtonNames[m_chords.buttons[1]],
                              ButtonNames[m_chords.buttons[2]], ButtonNames[m_chords.buttons[3]],
                              ButtonNames[m_chords.buttons[4]]);
 
-    // Along the bass row, around its A: one to the left, one to the right.
-    const int fifthsFrom = index(Bass, 12);
-    const int left = add(fifthsFrom, fifthsFrom - 1, Colour::Fifth, -1);
+    // Along the bass row, from A, three steps right of the home button, so
+    // that the bows and their tags keep clear of the home column's arrows.
+    const int fifthsFrom = index(Bass, homeColumn + 3);
     const int right = add(fifthsFrom, fifthsFrom + 1, Colour::Fifth, +1);
-    m_steps[left].note = QStringLiteral("Along the bass row one button to the left %1 (%2); one to the right %3, "
-                                        "or said the other way, %4 (%5).")
-                             .arg(stepPhrase(m_steps[left].halfTones, false), arrowText(fifthsFrom, fifthsFrom - 1),
-                                  stepPhrase(m_steps[right].halfTones, false),
-                                  stepPhrase(halfTonesUp(fifthsFrom, fifthsFrom + 1), false),
-                                  arrowText(fifthsFrom, fifthsFrom + 1));
-    m_steps[right].note = m_steps[left].note;
+    const int left = add(fifthsFrom, fifthsFrom - 1, Colour::Fifth, -1);
+    m_steps[right].note = tr("Along the bass row, the circle of fifths, one button right is a fifth up (%1, %2); "
+                             "one button left is a fourth up (%3, %4).")
+                              .arg(m_steps[right].badge, arrowText(fifthsFrom, fifthsFrom + 1),
+                                   m_steps[left].badge, arrowText(fifthsFrom, fifthsFrom - 1));
+    m_steps[left].note = m_steps[right].note;
 
     const int whole = add(index(Bass, 4), index(Bass, 6), Colour::WholeTone, -1);
-    m_steps[whole].note = QStringLiteral("Two buttons to the right %1, a whole tone (%2).")
-                              .arg(stepPhrase(m_steps[whole].halfTones, true),
-                                   arrowText(m_steps[whole].from, m_steps[whole].to));
+    m_steps[whole].note = tr("Two buttons right is a whole tone up (%1, %2): two fifths up, less an octave.")
+                              .arg(m_steps[whole].badge, arrowText(m_steps[whole].from, m_steps[whole].to));
 
-    const int half = add(index(Counterbass, 16), index(Bass, 15), Colour::HalfTone, +1);
-    m_steps[half].note = QStringLiteral("From the top row, one button down and to the left %1 (%2).")
-                             .arg(stepPhrase(m_steps[half].halfTones, false),
-                                  arrowText(m_steps[half].from, m_steps[half].to));
-
-    const int third = add(index(Counterbass, 2), index(Bass, 2), Colour::Third, -1);
-    m_steps[third].note = QStringLiteral("From the top row, one button down and to the right %1 (%2): "
-                                         "each top-row note is a major third above the bass note below it.")
-                              .arg(stepPhrase(m_steps[third].halfTones, false),
-                                   arrowText(m_steps[third].from, m_steps[third].to));
+    // The examples across the rows come from the home column, where every
+    // spelling is plain: counterbass E over bass C, and E to F.
+    const int counterbassOfHome = index(Counterbass, homeColumn);
+    const int semitone = add(counterbassOfHome, index(Bass, homeColumn - 1), Colour::Semitone, -1);
+    m_steps[semitone].note = tr("From a counterbass button, the bass button down and to the left is a "
+                                "semitone up (%1, counterbass %2 \u2192 bass %3).")
+                                 .arg(m_steps[semitone].badge, ButtonNames[m_steps[semitone].from],
+                                      ButtonNames[m_steps[semitone].to]);
+    const int third = add(HomeButton, counterbassOfHome, Colour::Third, -1);
+    m_steps[third].note = tr("From a bass button, the counterbass button up and to the left is a major third "
+                             "up (%1, bass %2 \u2192 counterbass %3).")
+                              .arg(m_steps[third].badge, ButtonNames[HomeButton], ButtonNames[counterbassOfHome]);
 }
 
 QString ButtonChart::title() const
@@ -238,10 +206,8 @@ QString ButtonChart::title() const
 
 QString ButtonChart::subtitle() const
 {
-    return QStringLiteral("%1 buttons in %2 rows; the %3 columns follow the circle of fifths")
-        .arg(ButtonCount)
-        .arg(RowCount)
-        .arg(ColumnCount);
+    return tr("On the instrument the picture's right is up, toward the chin, "
+              "and the top row is the one nearest the bellows.");
 }
 
 QString ButtonChart::homeLegend() const
@@ -251,8 +217,10 @@ QString ButtonChart::homeLegend() const
 
 QString ButtonChart::markedLegend() const
 {
-    return QStringLiteral("marked buttons %1 and %2")
-        .arg(ButtonNames[MarkedButtonLow], ButtonNames[MarkedButtonHigh]);
+    const QList<int> marked = m_marks.buttons();
+    if (marked.size() != 2)
+        return {};
+    return tr("marked buttons %1 and %2").arg(ButtonNames[marked[0]], ButtonNames[marked[1]]);
 }
 
 QList<ButtonChart::NoteLine> ButtonChart::noteLines() const
@@ -263,11 +231,11 @@ QList<ButtonChart::NoteLine> ButtonChart::noteLines() const
         if (lines.last().text != step.note)
             lines.append({step.colour, step.note});
     }
-    lines.append({Colour::Text, QStringLiteral("Each step also works backwards, with the opposite sign.")});
+    lines.append({Colour::Text, tr("Each step also works backwards: the same interval down.")});
     return lines;
 }
 
 QString ButtonChart::noteTableHeading() const
 {
-    return QStringLiteral("The twelve notes, numbered from %1").arg(twelveNotes()[0].first());
+    return tr("The twelve notes, numbered from %1").arg(twelveNotes()[0].first());
 }

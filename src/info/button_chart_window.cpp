@@ -38,7 +38,7 @@ QColor colourOf(ButtonChart::Colour colour)
         return QColor(0x6c, 0xc7, 0xf5);
     case ButtonChart::Colour::WholeTone:
         return QColor(0x7d, 0xdc, 0x8a);
-    case ButtonChart::Colour::HalfTone:
+    case ButtonChart::Colour::Semitone:
         return QColor(0xde, 0x9c, 0xf7);
     case ButtonChart::Colour::Third:
         return QColor(0xff, 0x9f, 0x55);
@@ -143,14 +143,18 @@ void ButtonChartPicture::paintTitle(QPainter& painter) const
     const qreal gap = 6;
     const qreal markedWidth = small.width() + gap + metrics.horizontalAdvance(markedText);
     const qreal homeWidth = small.width() + gap + metrics.horizontalAdvance(homeText);
-    qreal x = ButtonChart::Width - 22 - markedWidth;
+    qreal x = ButtonChart::Width - 22;
     const qreal y = 22;
     painter.setFont(legendFont);
     painter.setPen(TextColour);
-    marked.render(&painter, QRectF(QPointF(x, y), small));
-    painter.drawText(QRectF(x + small.width() + gap, y, markedWidth, small.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, markedText);
-    x -= 22 + homeWidth;
+    if (!markedText.isEmpty()) { // no marked buttons besides C: no legend for them
+        x -= markedWidth;
+        marked.render(&painter, QRectF(QPointF(x, y), small));
+        painter.drawText(QRectF(x + small.width() + gap, y, markedWidth, small.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, markedText);
+        x -= 22;
+    }
+    x -= homeWidth;
     home.render(&painter, QRectF(QPointF(x, y), small));
     painter.drawText(QRectF(x + small.width() + gap, y, homeWidth, small.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, homeText);
@@ -279,7 +283,7 @@ void ButtonChartPicture::paintStep(QPainter& painter, const ButtonChart::Step& s
     painter.drawPath(path);
     paintArrowHead(painter, tip, tip - control, colour, 11);
 
-    // The half-tone count in a small tag: on top of a long bow, past the end
+    // The semitone count in a small tag: on top of a long bow, past the end
     // of a short one, beside a slanted arrow; always in the gap between rows.
     const QFont badgeFont = pixelFont("Arial", 11, true);
     const QFontMetricsF metrics(badgeFont);
@@ -368,7 +372,7 @@ void ButtonChartPicture::paintNoteTable(QPainter& painter) const
 
 // ---------------------------------------------------------------- the view
 
-ButtonChartView::ButtonChartView(QWidget* parent) : QWidget(parent)
+ButtonChartView::ButtonChartView(ButtonMarks marks, QWidget* parent) : QWidget(parent), m_chart(marks)
 {
     setFixedSize(ButtonChart::Width, ButtonChart::Height);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -385,7 +389,8 @@ void ButtonChartView::paintEvent(QPaintEvent*)
 
 // ---------------------------------------------------------------- the window
 
-ButtonChartWindow::ButtonChartWindow(QWidget* mainWindow) : SecondaryWindow(Kind::Dialog, mainWindow)
+ButtonChartWindow::ButtonChartWindow(QWidget* mainWindow, ButtonMarks marks)
+    : SecondaryWindow(Kind::Dialog, mainWindow)
 {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("Button Chart"));
@@ -395,7 +400,7 @@ ButtonChartWindow::ButtonChartWindow(QWidget* mainWindow) : SecondaryWindow(Kind
     setPalette(strip);
     setAutoFillBackground(true);
 
-    m_view = new ButtonChartView(this);
+    m_view = new ButtonChartView(marks, this);
     m_view->setObjectName(QStringLiteral("Image1"));
     m_view->move(0, 0);
 
@@ -407,9 +412,9 @@ ButtonChartWindow::ButtonChartWindow(QWidget* mainWindow) : SecondaryWindow(Kind
     connect(m_close, &QPushButton::clicked, this, &ButtonChartWindow::Command1_Click);
 }
 
-ButtonChartWindow* ButtonChartWindow::open(QWidget* mainWindow)
+ButtonChartWindow* ButtonChartWindow::open(QWidget* mainWindow, ButtonMarks marks)
 {
-    return openFor<ButtonChartWindow>(mainWindow);
+    return openFor<ButtonChartWindow>(mainWindow, marks);
 }
 
 void ButtonChartWindow::Command1_Click()

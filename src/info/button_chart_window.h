@@ -10,7 +10,7 @@ class QPainter;
 class QPushButton;
 
 // The picture of a ButtonChart: the keyboard on its board with the faces and
-// their labels, the chord column, the step arrows with their half-tone tags,
+// their labels, the chord column, the step arrows with their semitone tags,
 // the notes below and the table of the twelve notes, in the chart's colours.
 class ButtonChartPicture
 {
@@ -37,7 +37,7 @@ private:
 class ButtonChartView : public QWidget
 {
 public:
-    explicit ButtonChartView(QWidget* parent = nullptr);
+    explicit ButtonChartView(ButtonMarks marks = ButtonMarks(), QWidget* parent = nullptr);
     const ButtonChart& chart() const { return m_chart; }
 
 protected:
@@ -59,11 +59,12 @@ class ButtonChartWindow : public SecondaryWindow
 public:
     static constexpr int ButtonStripHeight = 48;
 
-    explicit ButtonChartWindow(QWidget* mainWindow);
+    explicit ButtonChartWindow(QWidget* mainWindow, ButtonMarks marks = ButtonMarks());
 
     // What the menu's "Button Chart" entry does: disables the main window,
-    // then shows a new chart window above it without waiting.
-    static ButtonChartWindow* open(QWidget* mainWindow);
+    // then shows a new chart window above it without waiting. The chart marks
+    // the buttons the player's instrument marks.
+    static ButtonChartWindow* open(QWidget* mainWindow, ButtonMarks marks = ButtonMarks());
 
     const ButtonChart& chart() const { return m_view->chart(); }
     void Command1_Click();

@@ -29,6 +29,7 @@ QString FacePictures::resourceOf(Face face)
     case Face::picEPressed: return QStringLiteral(":/assets/face_marked_pressed.svg");
     case Face::GrayButton: return QStringLiteral(":/assets/face_grey.svg");
     case Face::PicFlashingButton: return QStringLiteral(":/assets/face_lit.svg");
+    case Face::GrayMarkedButton: return QStringLiteral(":/assets/face_marked_grey.svg");
     }
     return {};
 }

@@ -11,7 +11,7 @@
 // display's pixel ratio.
 QPixmap renderSvg(const QString& resource, const QSize& logicalSize, qreal devicePixelRatio);
 
-// The eight button faces, drawn once from their SVG pictures.
+// The button faces, drawn once from their SVG pictures.
 class FacePictures
 {
 public:

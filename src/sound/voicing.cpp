@@ -2,6 +2,7 @@
 
 #include "keyboard/bass_layout.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -10,18 +11,24 @@ namespace {
 // the root. The Stradella seventh and diminished chords leave their fifth out.
 struct Kind {
     QLatin1String suffix;
-    int octaveC;
-    int noteCount;
+    bool chord;
     std::array<int, 3> intervals; // semitones above the root
 };
 
 constexpr std::array<Kind, 5> Kinds = {{
-    {QLatin1String(""), Voicing::LowOctaveC, 1, {0, 0, 0}},       // counterbass, bass
-    {QLatin1String("M"), Voicing::ChordOctaveC, 3, {0, 4, 7}},    // root, major third, fifth
-    {QLatin1String("m"), Voicing::ChordOctaveC, 3, {0, 3, 7}},    // root, minor third, fifth
-    {QLatin1String("7"), Voicing::ChordOctaveC, 3, {0, 4, 10}},   // root, major third, minor seventh
-    {QLatin1String("Dim"), Voicing::ChordOctaveC, 3, {0, 3, 9}},  // root, minor third, major sixth
+    {QLatin1String(""), false, {0, 0, 0}},    // counterbass, bass: one note
+    {QLatin1String("M"), true, {0, 4, 7}},    // root, major third, fifth
+    {QLatin1String("m"), true, {0, 3, 7}},    // root, minor third, fifth
+    {QLatin1String("7"), true, {0, 4, 10}},   // root, major third, minor seventh
+    {QLatin1String("Dim"), true, {0, 3, 9}},  // root, minor third, diminished seventh
 }};
+
+// The chord reed of a pitch class: the one note of that class in F#3..F4.
+int chordReed(int pitchClass)
+{
+    const int bandClass = Voicing::ChordBandLowest % 12;
+    return Voicing::ChordBandLowest + (pitchClass - bandClass + 12) % 12;
+}
 
 // Semitones of the natural notes above C.
 int naturalPitchClass(QChar letter)
@@ -63,6 +70,12 @@ int pitchClassOf(QStringView noteName)
     return (pitch + 12) % 12;
 }
 
+int rootPitchClassOf(QStringView buttonName)
+{
+    const int length = rootLength(buttonName);
+    return length == 0 ? -1 : pitchClassOf(buttonName.first(length));
+}
+
 QList<int> notesOfName(const QString& buttonName)
 {
     const QStringView name(buttonName);
@@ -74,13 +87,28 @@ QList<int> notesOfName(const QString& buttonName)
     for (const Kind& kind : Kinds) {
         if (suffix != kind.suffix)
             continue;
+        if (!kind.chord) {
+            const int note = LowOctaveC + root;
+            return {note - 12, note}; // the bass reeds sound the octave below as well
+        }
         QList<int> notes;
-        notes.reserve(kind.noteCount);
-        for (int k = 0; k < kind.noteCount; ++k)
-            notes.append(kind.octaveC + root + kind.intervals[k]);
+        for (int interval : kind.intervals)
+            notes.append(chordReed((root + interval) % 12));
+        std::sort(notes.begin(), notes.end());
         return notes;
     }
     return {};
+}
+
+QList<int> pitchClassesOfName(const QString& buttonName)
+{
+    QList<int> classes;
+    for (int note : notesOfName(buttonName)) {
+        if (!classes.contains(note % 12))
+            classes.append(note % 12);
+    }
+    std::sort(classes.begin(), classes.end());
+    return classes;
 }
 
 QList<int> notesOf(int buttonIndex)

@@ -18,11 +18,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace BassLayout;
+
+namespace {
+const QString MarksSettingKey = QStringLiteral("keyboard/marked_buttons");
+}
 
 class TestMainWindow : public QObject
 {
@@ -59,6 +64,7 @@ private Q_SLOTS:
 
     void init()
     {
+        QSettings().remove(MarksSettingKey);
         m_dataRoot = std::make_unique<QTemporaryDir>();
         m_engine = std::make_unique<GameEngine>(m_clock, m_random, m_wallClock);
         AppOptions options;
@@ -70,6 +76,7 @@ private Q_SLOTS:
     {
         m_window.reset();
         m_engine.reset();
+        QSettings().remove(MarksSettingKey); // other windows' tests start from the default
     }
 
     void windowHasDesignSize()
@@ -88,6 +95,7 @@ private Q_SLOTS:
         };
         row("GameMode", 720, 4005, 2715, 315);
         row("CmbDifficulty", 720, 4680, 2715, 315);
+        row("CmbMarkedButtons", 720, 2640, 2715, 315);
         row("Check_Tooltips", 720, 5085, 2715, 285);
         row("Command1", 5715, 4500, 1050, 645);
         row("LBLTime", 6795, 4500, 1320, 645);
@@ -177,6 +185,56 @@ private Q_SLOTS:
         QCOMPARE(text("LBLTime"), QStringLiteral("10"));
         QVERIFY(child<QCheckBox>("Check_Tooltips")->isChecked());
         QVERIFY(child<QPushButton>("Command1")->isEnabled());
+    }
+
+    // The marked buttons of the player's instrument: chosen above the other
+    // choices, shown on the keyboard, remembered for the next run, and locked
+    // while a game runs.
+    void markedButtonsAreChosenShownAndRemembered()
+    {
+        auto* marks = child<QComboBox>("CmbMarkedButtons");
+        QVERIFY(marks);
+        QStringList texts;
+        for (int k = 0; k < marks->count(); ++k)
+            texts << marks->itemText(k);
+        QCOMPARE(texts, (QStringList{"Eb and E", "Ab and E", "C only"}));
+        QCOMPARE(marks->currentIndex(), 0);
+        QCOMPARE(child<KeyboardButton>("Button_26")->face(), Face::picEUnPressed);
+        // Its caption sits above it, clear of the other controls.
+        const QRect area = marks->geometry().united(marks->geometry().translated(0, -Twips::toPixels(270)));
+        for (QWidget* other : m_window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == marks || other->objectName() == QLatin1String("IMGBG") || other->isHidden())
+                continue;
+            auto* label = qobject_cast<QLabel*>(other);
+            if (label && label->text() == QLatin1String("Marked buttons"))
+                QCOMPARE(label->geometry().bottom() + 1, marks->geometry().top());
+            else
+                QVERIFY2(!other->geometry().intersects(area), qPrintable(other->objectName()));
+        }
+
+        child<QComboBox>("CmbDifficulty")->setCurrentIndex(3);
+        Q_EMIT child<QComboBox>("CmbDifficulty")->activated(3);
+        marks->setCurrentIndex(1);
+        Q_EMIT marks->activated(1);
+        QCOMPARE(m_engine->buttonMarks(), ButtonMarks(ButtonMarks::AbAndE));
+        QCOMPARE(child<KeyboardButton>("Button_25")->face(), Face::GrayMarkedButton);
+        QCOMPARE(child<KeyboardButton>("Button_26")->face(), Face::UnPressed);
+        QCOMPARE(QSettings().value(MarksSettingKey).toString(), QStringLiteral("Ab and E"));
+
+        QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
+        QVERIFY(!marks->isEnabled());
+        QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton);
+        QVERIFY(marks->isEnabled());
+
+        // The next run starts with the player's choice.
+        m_window.reset();
+        m_engine = std::make_unique<GameEngine>(m_clock, m_random, m_wallClock);
+        AppOptions options;
+        options.dataRoot = m_dataRoot->path();
+        m_window = std::make_unique<MainWindow>(*m_engine, options);
+        QCOMPARE(m_engine->buttonMarks(), ButtonMarks(ButtonMarks::AbAndE));
+        QCOMPARE(child<QComboBox>("CmbMarkedButtons")->currentText(), QStringLiteral("Ab and E"));
+        QCOMPARE(child<KeyboardButton>("Button_25")->face(), Face::picEUnPressed);
     }
 
     void keyboardClickPressesEveryButtonOfTheName()

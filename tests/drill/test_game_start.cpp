@@ -101,6 +101,35 @@ private Q_SLOTS:
         }
     }
 
+    // A marked button out of play is grey with its mark, and comes back into
+    // play with its marked face; the choice stands still while a game runs.
+    void marksFollowTheChoiceAndTheDifficulty()
+    {
+        e().setButtonMarks(ButtonMarks(ButtonMarks::AbAndE));
+        QCOMPARE(e().face(25), Face::picEUnPressed);
+        QCOMPARE(e().face(26), Face::UnPressed);
+        for (int d : {3, 2, 1, 0, 3}) {
+            e().chooseDifficulty(d);
+            QCOMPARE(e().buttonEnabled(25), d < 3);
+            QCOMPARE(e().face(25), d < 3 ? Face::picEUnPressed : Face::GrayMarkedButton);
+            QCOMPARE(e().face(26), Face::UnPressed);
+            QCOMPARE(e().face(33), Face::picEUnPressed);
+            QCOMPARE(e().face(29), Face::RedButtonUnPressed);
+        }
+        e().setButtonMarks(ButtonMarks(ButtonMarks::COnly));
+        QCOMPARE(e().face(25), Face::GrayButton);
+        QCOMPARE(e().face(33), Face::UnPressed);
+
+        e().start();
+        e().setButtonMarks(ButtonMarks(ButtonMarks::EbAndE));
+        QCOMPARE(e().buttonMarks(), ButtonMarks(ButtonMarks::COnly));
+        QCOMPARE(e().face(26), Face::UnPressed);
+        e().stop();
+        e().setButtonMarks(ButtonMarks(ButtonMarks::EbAndE));
+        for (int i = 0; i < ButtonCount; ++i)
+            QCOMPARE(e().face(i), restingFace(i, isInPlay(i, 3)));
+    }
+
     void modeSelectionShowsAnswerPanelOnlyForReverseTraining()
     {
         e().chooseGameMode(2);

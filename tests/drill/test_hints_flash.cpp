@@ -161,6 +161,70 @@ private Q_SLOTS:
         QCOMPARE(e().face(33), Face::picEUnPressed);
     }
 
+    // Whichever buttons the player marks, they rest, press and flash with
+    // their own faces, and every dark tick gives them back; a marked button
+    // out of play keeps its greyed mark.
+    void markedButtonsKeepTheirFacesThroughPlay_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::newRow("Eb and E") << int(ButtonMarks::EbAndE);
+        QTest::newRow("Ab and E") << int(ButtonMarks::AbAndE);
+        QTest::newRow("C only") << int(ButtonMarks::COnly);
+    }
+    void markedButtonsKeepTheirFacesThroughPlay()
+    {
+        QFETCH(int, choice);
+        const ButtonMarks marks = ButtonMarks::fromIndex(choice);
+        e().setButtonMarks(marks);
+        e().chooseDifficulty(3);
+        for (int i = 0; i < ButtonCount; ++i) {
+            QCOMPARE(e().face(i), restingFace(i, isInPlay(i, 3), marks));
+            QCOMPARE(e().buttonEnabled(i), isInPlay(i, 3));
+        }
+        if (marks.choice() == ButtonMarks::AbAndE)
+            QCOMPARE(e().face(25), Face::GrayMarkedButton);
+
+        // A missed "E" flashes bass E (33, marked but for "C only") for two
+        // seconds; dark ticks give every marked button its resting face.
+        f->startAndCountDown(GameMode::Training, 33);
+        f->random.pushButton(29);
+        f->ticks(100);
+        QCOMPARE(e().FlashingButton(), QStringLiteral("E"));
+        QString seq;
+        while (e().flashTimer().isActive()) {
+            e().flashTick();
+            if (e().face(33) == Face::PicFlashingButton) {
+                seq += QLatin1Char('L');
+            } else {
+                QCOMPARE(e().face(33), restingFace(33, true, marks));
+                seq += QLatin1Char('D');
+            }
+            for (int i = 0; i < ButtonCount; ++i) {
+                if (ButtonNames[i] != QLatin1String("E"))
+                    QCOMPARE(e().face(i), restingFace(i, isInPlay(i, 3), marks));
+            }
+        }
+        QCOMPARE(seq, QStringLiteral("DLDLDLDD"));
+
+        // A pressed marked button is put back by a dark tick too.
+        e().stop();
+        for (int marked : marks.buttons() + QList<int>{HomeButton}) {
+            if (!e().buttonEnabled(marked))
+                continue;
+            e().clickButton(marked);
+            QCOMPARE(e().face(marked), pressedFace(marked, marks));
+            e().releasePressedButtons();
+            QCOMPARE(e().face(marked), restingFace(marked, true, marks));
+        }
+        e().clickButton(26); // Eb: marked only in the first choice
+        QCOMPARE(e().face(26), pressedFace(26, marks));
+        f->startAndCountDown(GameMode::Training, 30);
+        f->random.pushButton(29);
+        f->ticks(100);
+        e().flashTick(); // dark
+        QCOMPARE(e().face(26), marks.isMarked(26) ? Face::picEUnPressed : Face::Pressed);
+    }
+
     void releaseResetsLitButtons()
     {
         f->startAndCountDown(GameMode::Training, 30);

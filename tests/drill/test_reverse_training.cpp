@@ -1,3 +1,4 @@
+#include "sound/voicing.h"
 #include "support/engine_fixture.h"
 
 #include <QSet>
@@ -100,6 +101,90 @@ private Q_SLOTS:
         f->ticks(100);
         QCOMPARE(e().choiceCaption(0), ButtonNames[40]);
         QCOMPARE(e().choiceCaption(1), ButtonNames[41]);
+    }
+
+    // Another spelling of the answer's sound is passed over like the answer.
+    void otherSpellingIsNeverAWrongAnswer_data()
+    {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("sameSound");
+        QTest::newRow("GbM asked, F#M drawn") << 43 << 55;
+        QTest::newRow("Gb asked, F# drawn") << 23 << 35;
+        QTest::newRow("counterbass Db asked, bass C# drawn") << 0 << 36;
+        QTest::newRow("Ebm asked, D#m drawn") << 66 << 78;
+        QTest::newRow("AbDim asked, G#Dim drawn") << 105 << 117;
+    }
+    void otherSpellingIsNeverAWrongAnswer()
+    {
+        QFETCH(int, asked);
+        QFETCH(int, sameSound);
+        QVERIFY(ButtonNames[asked] != ButtonNames[sameSound]);
+        e().chooseGameMode(GameMode::ReverseTraining);
+        f->random.queue.append(0.5f);
+        e().start();
+        f->random.pushButton(asked);
+        f->random.pushButton(sameSound);
+        for (int b = 80; b < 96; ++b) // seventh chords: none sounds like the asked buttons
+            f->random.pushButton(b);
+        f->random.queue.append(15.0f / 15.0f - 1e-6f); // the right answer on place 15
+        f->ticks(100);
+        QCOMPARE(e().AskedName(), ButtonNames[asked]);
+        QCOMPARE(e().choiceCaption(0), ButtonNames[80]);
+        QCOMPARE(e().choiceCaption(14), ButtonNames[94]);
+        QCOMPARE(e().choiceCaption(15), ButtonNames[asked]);
+        QVERIFY(f->random.queue.isEmpty());
+    }
+
+    // Whole games on seeded draws at every difficulty: no wrong choice ever
+    // sounds like the answer, and the answer stands once among the choices.
+    void noWrongChoiceSoundsLikeTheAnswer_data()
+    {
+        QTest::addColumn<int>("difficulty");
+        for (int difficulty = 0; difficulty < DifficultyCount; ++difficulty)
+            QTest::newRow(qPrintable(DifficultyTexts[difficulty])) << difficulty;
+    }
+    void noWrongChoiceSoundsLikeTheAnswer()
+    {
+        QFETCH(int, difficulty);
+        int roundsWithAnotherSpellingInPlay = 0;
+        for (quint32 seed = 1; seed <= 12; ++seed) {
+            f->random.fallbackSource = SeededRandomSource(seed);
+            e().chooseDifficulty(difficulty);
+            e().chooseGameMode(GameMode::ReverseTraining);
+            e().start();
+            f->ticks(100);
+            for (int round = 0; round < GameEngine::TrainingRounds; ++round) {
+                const QString asked = e().AskedName();
+                const QList<int> sound = Voicing::pitchClassesOfName(asked);
+                QVERIFY(!sound.isEmpty());
+                int right = 0;
+                for (int k = 0; k < GameEngine::ChoiceCount; ++k) {
+                    const QString caption = e().choiceCaption(k);
+                    if (caption == asked) {
+                        ++right;
+                        continue;
+                    }
+                    QVERIFY2(Voicing::pitchClassesOfName(caption) != sound,
+                             qPrintable(QStringLiteral("%1 offered for %2").arg(caption, asked)));
+                }
+                QCOMPARE(right, 1);
+                for (int i = 0; i < ButtonCount; ++i) {
+                    if (isInPlay(i, difficulty) && ButtonNames[i] != asked
+                        && Voicing::pitchClassesOfName(ButtonNames[i]) == sound) {
+                        ++roundsWithAnotherSpellingInPlay;
+                        break;
+                    }
+                }
+                f->ticks(100); // time out: the next round
+            }
+            QVERIFY(e().startEnabled());
+        }
+        // From Starter (72) up both spellings of some sounds are in play, and
+        // the games above met them; Easy (48) has one spelling of each.
+        if (difficulty < 3)
+            QVERIFY(roundsWithAnotherSpellingInPlay > 10);
+        else
+            QCOMPARE(roundsWithAnotherSpellingInPlay, 0);
     }
 
     void correctChoiceScoresByTimeAlone()

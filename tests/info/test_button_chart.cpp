@@ -1,7 +1,7 @@
-// The button chart as data, without painting it: each arrow's half-tone count,
-// tag and note, the half tones between buttons anywhere on the keyboard as
-// the sound module reads the names, the lines below the keyboard and the
-// chart's captions.
+// The button chart as data, without painting it: each arrow's interval, tag
+// and note, the semitones between buttons anywhere on the keyboard as the
+// sound module reads the names, the lines below the keyboard and the chart's
+// captions.
 
 #include "info/button_chart.h"
 #include "keyboard/bass_layout.h"
@@ -19,13 +19,15 @@ class TestButtonChart : public QObject
 private Q_SLOTS:
     void stepsWithTheirLabels_data();
     void stepsWithTheirLabels();
-    void halfTonesBetweenButtons_data();
-    void halfTonesBetweenButtons();
+    void semitonesBetweenButtons_data();
+    void semitonesBetweenButtons();
     void twelveNotesAgreeWithTheSoundModule();
     void rootsOfNames_data();
     void rootsOfNames();
     void linesBelowTheKeyboard();
     void captions();
+    void marksOfThePlayersInstrument_data();
+    void marksOfThePlayersInstrument();
 };
 
 void TestButtonChart::stepsWithTheirLabels_data()
@@ -33,26 +35,27 @@ void TestButtonChart::stepsWithTheirLabels_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<Colour>("colour");
-    QTest::addColumn<int>("halfTones");
+    QTest::addColumn<int>("semitones");
     QTest::addColumn<QString>("badge");
     QTest::addColumn<QString>("note");
 
+    // Each note leads with the musical step, then its count of semitones.
     const QString fifths = QString::fromUtf8(
-        "Along the bass row one button to the left adds 5 half tones (A \u2192 D); one to the right "
-        "takes 5 half tones away, or said the other way, adds 7 half tones (A \u2192 E).");
-    QTest::newRow("bass A, one to the left") << 32 << 31 << Colour::Fifth << 5 << "+5" << fifths;
-    QTest::newRow("bass A, one to the right")
-        << 32 << 33 << Colour::Fifth << -5 << QString::fromUtf8("\u22125") << fifths;
-    QTest::newRow("bass Db, two to the right")
+        "Along the bass row, the circle of fifths, one button right is a fifth up (+7, A \u2192 E); "
+        "one button left is a fourth up (+5, A \u2192 D).");
+    QTest::newRow("bass A, one to the right: a fifth up") << 32 << 33 << Colour::Fifth << 7 << "+7" << fifths;
+    QTest::newRow("bass A, one to the left: a fourth up") << 32 << 31 << Colour::Fifth << 5 << "+5" << fifths;
+    QTest::newRow("bass Db, two to the right: a whole tone up")
         << 24 << 26 << Colour::WholeTone << 2 << "+2"
-        << QString::fromUtf8("Two buttons to the right add 2 half tones, a whole tone (Db \u2192 Eb).");
-    QTest::newRow("top F, down and to the left")
-        << 16 << 35 << Colour::HalfTone << 1 << "+1"
-        << QString::fromUtf8("From the top row, one button down and to the left adds 1 half tone (F \u2192 F#).");
-    QTest::newRow("top Eb, down and to the right")
-        << 2 << 22 << Colour::Third << -4 << QString::fromUtf8("\u22124")
-        << QString::fromUtf8("From the top row, one button down and to the right takes 4 half tones away "
-                             "(Eb \u2192 B): each top-row note is a major third above the bass note below it.");
+        << QString::fromUtf8("Two buttons right is a whole tone up (+2, Db \u2192 Eb): two fifths up, less an octave.");
+    QTest::newRow("counterbass E to bass F: a semitone up")
+        << 9 << 28 << Colour::Semitone << 1 << "+1"
+        << QString::fromUtf8("From a counterbass button, the bass button down and to the left is a semitone up "
+                             "(+1, counterbass E \u2192 bass F).");
+    QTest::newRow("bass C to counterbass E: a major third up")
+        << 29 << 9 << Colour::Third << 4 << "+4"
+        << QString::fromUtf8("From a bass button, the counterbass button up and to the left is a major third up "
+                             "(+4, bass C \u2192 counterbass E).");
 }
 
 void TestButtonChart::stepsWithTheirLabels()
@@ -60,7 +63,7 @@ void TestButtonChart::stepsWithTheirLabels()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(Colour, colour);
-    QFETCH(int, halfTones);
+    QFETCH(int, semitones);
     QFETCH(QString, badge);
     QFETCH(QString, note);
 
@@ -73,13 +76,15 @@ void TestButtonChart::stepsWithTheirLabels()
     }
     QVERIFY2(drawn, "the chart draws this step");
     QCOMPARE(drawn->colour, colour);
-    QCOMPARE(drawn->halfTones, halfTones);
+    QCOMPARE(drawn->semitones, semitones);
     QCOMPARE(drawn->badge, badge);
     QCOMPARE(drawn->note, note);
-    QCOMPARE((ButtonChart::halfTonesUp(from, to) - halfTones + 12) % 12, 0);
+    QCOMPARE(ButtonChart::semitonesUp(from, to), semitones);
+    // No note speaks of half tones; the note numbers count from C.
+    QVERIFY(!drawn->note.contains(QStringLiteral("half tone")));
 }
 
-void TestButtonChart::halfTonesBetweenButtons_data()
+void TestButtonChart::semitonesBetweenButtons_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
@@ -97,22 +102,22 @@ void TestButtonChart::halfTonesBetweenButtons_data()
     QTest::newRow("E7 chord to Am chord") << 93 << 72 << 5;
 }
 
-void TestButtonChart::halfTonesBetweenButtons()
+void TestButtonChart::semitonesBetweenButtons()
 {
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(int, up);
-    QCOMPARE(ButtonChart::halfTonesUp(from, to), up);
-    QCOMPARE(ButtonChart::halfTonesUp(to, from), (12 - up) % 12);
+    QCOMPARE(ButtonChart::semitonesUp(from, to), up);
+    QCOMPARE(ButtonChart::semitonesUp(to, from), (12 - up) % 12);
 }
 
 void TestButtonChart::twelveNotesAgreeWithTheSoundModule()
 {
-    // The table counts from A; the sound module counts pitch classes from C.
+    // The table and the sound module both count from C.
     const auto& notes = ButtonChart::twelveNotes();
     for (int n = 0; n < ButtonChart::NoteCount; ++n) {
         for (const QString& name : notes[n]) {
-            QCOMPARE(Voicing::pitchClassOf(name), (n + 9) % 12);
+            QCOMPARE(Voicing::pitchClassOf(name), n);
             QCOMPARE(ButtonChart::noteNumber(name), n + 1);
             QCOMPARE(ButtonChart::noteNumber(name + QStringLiteral("Dim")), n + 1);
         }
@@ -153,24 +158,55 @@ void TestButtonChart::linesBelowTheKeyboard()
         texts << line.text;
     }
     // The two fifths share one line.
-    QCOMPARE(colours, (QList<Colour>{Colour::Chord, Colour::Fifth, Colour::WholeTone, Colour::HalfTone,
+    QCOMPARE(colours, (QList<Colour>{Colour::Chord, Colour::Fifth, Colour::WholeTone, Colour::Semitone,
                                      Colour::Third, Colour::Text}));
-    QCOMPARE(texts.first(), QStringLiteral("The bass row repeats downward: beneath each bass note lie its "
-                                           "major, minor, seventh and diminished chords (C: CM, Cm, C7, CDim)."));
+    QCOMPARE(texts.first(), QStringLiteral("Each column slants down to the right and holds the chords built on its "
+                                           "bass note: beneath bass C lie CM, Cm, C7 and CDim."));
     QCOMPARE(texts.first(), chart.chordColumn().note);
     for (int k = 1; k <= 4; ++k)
         QCOMPARE(texts[k], chart.steps()[k].note);
-    QCOMPARE(texts.last(), QStringLiteral("Each step also works backwards, with the opposite sign."));
+    QCOMPARE(texts.last(), QStringLiteral("Each step also works backwards: the same interval down."));
+    for (const QString& text : texts) {
+        QVERIFY2(!text.contains(QStringLiteral("half tone")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("repeats")), qPrintable(text));
+    }
 }
 
 void TestButtonChart::captions()
 {
     const ButtonChart chart;
     QCOMPARE(chart.title(), QStringLiteral("The Stradella bass keyboard"));
-    QCOMPARE(chart.subtitle(), QStringLiteral("120 buttons in 6 rows; the 20 columns follow the circle of fifths"));
+    QCOMPARE(chart.subtitle(), QStringLiteral("On the instrument the picture's right is up, toward the chin, "
+                                              "and the top row is the one nearest the bellows."));
     QCOMPARE(chart.homeLegend(), QStringLiteral("home button C"));
     QCOMPARE(chart.markedLegend(), QStringLiteral("marked buttons Eb and E"));
-    QCOMPARE(chart.noteTableHeading(), QStringLiteral("The twelve notes, numbered from A"));
+    QCOMPARE(chart.noteTableHeading(), QStringLiteral("The twelve notes, numbered from C"));
+}
+
+void TestButtonChart::marksOfThePlayersInstrument_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QList<int>>("marked");
+    QTest::addColumn<QString>("legend");
+    QTest::newRow("Eb and E") << int(ButtonMarks::EbAndE) << QList<int>{26, 33} << "marked buttons Eb and E";
+    QTest::newRow("Ab and E") << int(ButtonMarks::AbAndE) << QList<int>{25, 33} << "marked buttons Ab and E";
+    QTest::newRow("C only") << int(ButtonMarks::COnly) << QList<int>{} << "";
+}
+
+void TestButtonChart::marksOfThePlayersInstrument()
+{
+    QFETCH(int, choice);
+    QFETCH(QList<int>, marked);
+    QFETCH(QString, legend);
+    const ButtonChart chart(ButtonMarks::fromIndex(choice));
+    QCOMPARE(chart.markedLegend(), legend);
+    QCOMPARE(chart.homeLegend(), QStringLiteral("home button C"));
+    for (const ButtonChart::Key& key : chart.keys()) {
+        const Face expected = key.index == HomeButton      ? Face::RedButtonUnPressed
+                              : marked.contains(key.index) ? Face::picEUnPressed
+                                                           : Face::UnPressed;
+        QCOMPARE(key.face, expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestButtonChart)

@@ -298,19 +298,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("fromRow");
         QTest::addColumn<int>("rowStep");
         QTest::addColumn<int>("columnStep");
-        QTest::addColumn<int>("halfTones");
-        QTest::newRow("bass row, one to the left") << 1 << 0 << -1 << 5;
-        QTest::newRow("bass row, one to the right") << 1 << 0 << 1 << -5;
-        QTest::newRow("bass row, two to the right") << 1 << 0 << 2 << 2;
-        QTest::newRow("top row, down and to the left") << 0 << 1 << -1 << 1;
-        QTest::newRow("top row, down and to the right") << 0 << 1 << 0 << -4;
+        QTest::addColumn<int>("semitones");
+        QTest::newRow("bass row, one to the right: a fifth up") << 1 << 0 << 1 << 7;
+        QTest::newRow("bass row, one to the left: a fourth up") << 1 << 0 << -1 << 5;
+        QTest::newRow("bass row, two to the right: a whole tone up") << 1 << 0 << 2 << 2;
+        QTest::newRow("top row, down and to the left: a semitone up") << 0 << 1 << -1 << 1;
+        QTest::newRow("bass row, up and to the left: a major third up") << 1 << -1 << 0 << 4;
     }
     void chartStepsHoldAcrossTheKeyboard()
     {
         QFETCH(int, fromRow);
         QFETCH(int, rowStep);
         QFETCH(int, columnStep);
-        QFETCH(int, halfTones);
+        QFETCH(int, semitones);
         const ButtonChart chart;
         const ButtonChart::Step* drawn = nullptr;
         for (const ButtonChart::Step& step : chart.steps()) {
@@ -319,16 +319,15 @@ private Q_SLOTS:
                 drawn = &step;
         }
         QVERIFY2(drawn, "the chart draws this step");
-        QCOMPARE(drawn->halfTones, halfTones);
-        QVERIFY(drawn->note.contains(QStringLiteral("%1 half tone").arg(qAbs(halfTones))));
-        QVERIFY(!drawn->note.isEmpty());
+        QCOMPARE(drawn->semitones, semitones);
+        QVERIFY(drawn->note.contains(QStringLiteral("(+%1, ").arg(semitones)));
         // What the note says holds wherever the step fits on the keyboard.
         for (int column = 0; column < ColumnCount; ++column) {
             const int to = column + columnStep;
             if (to < 0 || to >= ColumnCount)
                 continue;
-            const int up = ButtonChart::halfTonesUp(fromRow * ColumnCount + column, (fromRow + rowStep) * ColumnCount + to);
-            QCOMPARE((up - halfTones + 12) % 12, 0);
+            const int up = ButtonChart::semitonesUp(fromRow * ColumnCount + column, (fromRow + rowStep) * ColumnCount + to);
+            QCOMPARE(up, semitones);
         }
     }
 
@@ -344,10 +343,11 @@ private Q_SLOTS:
     void twelveNotesTable()
     {
         const auto& notes = ButtonChart::twelveNotes();
-        QCOMPARE(notes[0], QStringList({"A"}));
-        QCOMPARE(notes[1], QStringList({"A#", "Bb"}));
-        QCOMPARE(notes[3], QStringList({"C"}));
-        QCOMPARE(notes[11], QStringList({"G#", "Ab"}));
+        QCOMPARE(notes[0], QStringList({"C"}));
+        QCOMPARE(notes[1], QStringList({"C#", "Db"}));
+        QCOMPARE(notes[9], QStringList({"A"}));
+        QCOMPARE(notes[10], QStringList({"A#", "Bb"}));
+        QCOMPARE(notes[11], QStringList({"B"}));
         // Every button's root is one of the twelve, so no button is left unnumbered.
         for (int i = 0; i < ButtonCount; ++i)
             QVERIFY2(ButtonChart::noteNumber(ButtonNames[i]) >= 1, qPrintable(ButtonNames[i]));

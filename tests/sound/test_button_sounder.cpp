@@ -62,8 +62,8 @@ private Q_SLOTS:
         m_sounder->setEnabled(true);
         m_sounder->soundButton(29);
         m_sounder->soundButton(49);
-        QCOMPARE(m_output.calls, (QList<Call>{RecordingSoundOutput::played({36}),
-                                              RecordingSoundOutput::played({48, 52, 55})}));
+        QCOMPARE(m_output.calls, (QList<Call>{RecordingSoundOutput::played({24, 36}),
+                                              RecordingSoundOutput::played({55, 60, 64})}));
         QVERIFY(m_sounder->releaseTimer().isActive());
     }
 
@@ -85,7 +85,7 @@ private Q_SLOTS:
         m_sounder->setEnabled(true);
         m_sounder->soundButton(109);
         m_sounder->setEnabled(false);
-        QCOMPARE(m_output.calls, (QList<Call>{RecordingSoundOutput::played({48, 51, 57}),
+        QCOMPARE(m_output.calls, (QList<Call>{RecordingSoundOutput::played({57, 60, 63}),
                                               RecordingSoundOutput::stopped()}));
         QVERIFY(!m_sounder->releaseTimer().isActive());
     }
@@ -129,7 +129,7 @@ private Q_SLOTS:
         m_sounder->setOutput(&other);
         QCOMPARE(m_output.calls.last(), RecordingSoundOutput::stopped());
         m_sounder->soundButton(49);
-        QCOMPARE(other.calls, QList<Call>{RecordingSoundOutput::played({48, 52, 55})});
+        QCOMPARE(other.calls, QList<Call>{RecordingSoundOutput::played({55, 60, 64})});
     }
 };
 

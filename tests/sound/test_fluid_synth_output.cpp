@@ -91,7 +91,9 @@ private Q_SLOTS:
 
     // Each note of the button stands out of the octave above its lowest note:
     // far more power at its own pitch than at any other semitone there, and
-    // than a semitone below the lowest. No overtone falls in that octave.
+    // than a semitone below the lowest. No overtone falls in that octave (a
+    // bass button's upper note is the octave itself, so it is not among the
+    // other semitones either).
     void buttonsSoundTheirPitches_data()
     {
         QTest::addColumn<int>("index");
@@ -105,7 +107,11 @@ private Q_SLOTS:
         m_synth->play(notes);
         QCOMPARE(m_synth->soundingNotes(), notes);
         render(*m_synth, Rate / 10); // the attack
-        const std::vector<float> held = render(*m_synth, Rate / 2);
+        // Enough periods of the lowest note that its neighbours a semitone
+        // away fall outside the window's main lobe (the bass's octave below
+        // lies near 30 Hz, where a semitone is under 2 Hz).
+        const int frames = std::max(Rate / 2, static_cast<int>(64 * Rate / frequencyOf(notes.first())));
+        const std::vector<float> held = render(*m_synth, frames);
         QVERIFY(peakOf(held) > 0.01f);
 
         double weakestPlayed = -1;

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace BassLayout;
 
 class TestVoicing : public QObject
@@ -36,6 +38,8 @@ private Q_SLOTS:
         QCOMPARE(Voicing::pitchClassOf(name), pitchClass);
     }
 
+    // The instrument's examples: C, F and G7 sit in one band instead of
+    // leaping upward; single notes sound with the octave below.
     void buttonsSoundTheirNotes_data()
     {
         QTest::addColumn<int>("index");
@@ -44,25 +48,27 @@ private Q_SLOTS:
         auto row = [](int index, const char* name, QList<int> notes) {
             QTest::addRow("%d %s", index, name) << index << QString::fromLatin1(name) << notes;
         };
-        row(0, "Db", {37});
-        row(5, "C", {36});
-        row(15, "A#", {46});
-        row(20, "A", {45});
-        row(23, "Gb", {42});
-        row(29, "C", {36});
-        row(35, "F#", {42});
-        row(39, "A#", {46});
-        row(40, "AM", {57, 61, 64});
-        row(43, "GbM", {54, 58, 61});
-        row(49, "CM", {48, 52, 55});
-        row(54, "BM", {59, 63, 66});
+        row(0, "Db", {25, 37});
+        row(5, "C", {24, 36});
+        row(15, "A#", {34, 46});
+        row(20, "A", {33, 45});
+        row(23, "Gb", {30, 42});
+        row(29, "C", {24, 36});
+        row(35, "F#", {30, 42});
+        row(39, "A#", {34, 46});
+        row(49, "CM", {55, 60, 64});   // G3 C4 E4
+        row(48, "FM", {57, 60, 65});   // A3 C4 F4
+        row(90, "G7", {55, 59, 65});   // G3 B3 F4
+        row(40, "AM", {57, 61, 64});   // A3 C#4 E4
+        row(43, "GbM", {54, 58, 61});  // F#3 A#3 C#4: root position at the band's foot
+        row(54, "BM", {54, 59, 63});   // F#3 B3 D#4
         row(67, "Bbm", {58, 61, 65});
-        row(69, "Cm", {48, 51, 55});
-        row(89, "C7", {48, 52, 58});
-        row(96, "C#7", {49, 53, 59});
-        row(104, "DbDim", {49, 52, 58});
-        row(109, "CDim", {48, 51, 57});
-        row(119, "A#Dim", {58, 61, 67});
+        row(69, "Cm", {55, 60, 63});
+        row(89, "C7", {58, 60, 64});   // Bb3 C4 E4
+        row(96, "C#7", {59, 61, 65});
+        row(104, "DbDim", {58, 61, 64});
+        row(109, "CDim", {57, 60, 63});
+        row(119, "A#Dim", {55, 58, 61}); // G3 A#3 C#4
     }
     void buttonsSoundTheirNotes()
     {
@@ -74,9 +80,10 @@ private Q_SLOTS:
         QCOMPARE(Voicing::notesOfName(name), notes);
     }
 
-    // Every chord button of a row: its voicing above a root in C3..B3, the
-    // root being the bass note of its column.
-    void chordRowsHaveTheirVoicing_data()
+    // Every chord button of a row: its three notes inside F#3..F4, lowest
+    // first, each once, and their pitch classes those of the chord's intervals
+    // above the bass note of its column.
+    void chordRowsSoundInOneBand_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QList<int>>("intervals");
@@ -84,45 +91,81 @@ private Q_SLOTS:
         QTest::newRow("minor: root, minor third, fifth") << int(Minor) << QList<int>{0, 3, 7};
         QTest::newRow("seventh: root, major third, minor seventh")
             << int(Seventh) << QList<int>{0, 4, 10};
-        QTest::newRow("diminished: root, minor third, major sixth")
+        QTest::newRow("diminished: root, minor third, diminished seventh")
             << int(Diminished) << QList<int>{0, 3, 9};
     }
-    void chordRowsHaveTheirVoicing()
+    void chordRowsSoundInOneBand()
     {
         QFETCH(int, row);
         QFETCH(QList<int>, intervals);
+        QCOMPARE(Voicing::ChordBandHighest - Voicing::ChordBandLowest, 11); // twelve reeds
         for (int column = 0; column < ColumnCount; ++column) {
             const int index = row * ColumnCount + column;
+            const QString& name = ButtonNames[index];
             const QList<int> notes = Voicing::notesOf(index);
             QCOMPARE(notes.size(), 3);
-            const int root = notes.first();
-            QVERIFY2(root >= Voicing::ChordOctaveC && root < Voicing::ChordOctaveC + 12,
-                     qPrintable(ButtonNames[index]));
-            const int bass = Voicing::notesOf(Bass * ColumnCount + column).first();
-            QCOMPARE(root % 12, bass % 12);
-            QList<int> above;
+            QVERIFY2(std::is_sorted(notes.begin(), notes.end()), qPrintable(name));
+            for (int note : notes) {
+                QVERIFY2(note >= Voicing::ChordBandLowest && note <= Voicing::ChordBandHighest,
+                         qPrintable(QStringLiteral("%1 sounds %2").arg(name).arg(note)));
+            }
+            const int bass = Voicing::notesOf(Bass * ColumnCount + column).last() % 12;
+            QList<int> expected;
+            for (int interval : intervals)
+                expected.append((bass + interval) % 12);
+            std::sort(expected.begin(), expected.end());
+            QList<int> classes;
             for (int note : notes)
-                above.append(note - root);
-            QCOMPARE(above, intervals);
+                classes.append(note % 12);
+            std::sort(classes.begin(), classes.end());
+            QCOMPARE(classes, expected);
+            QCOMPARE(Voicing::pitchClassesOfName(name), expected);
+            QCOMPARE(Voicing::rootPitchClassOf(name), bass);
         }
     }
 
-    // Counterbass and bass buttons: one note in C2..B2. The counterbass lies a
-    // major third above the bass of its column, however either is spelled.
-    void singleNoteRowsSoundOneLowNote()
+    // Counterbass and bass buttons: their note in C2..B2 and the octave below.
+    // The counterbass is a major third from the bass of its column, however
+    // either is spelled: above it, or a minor sixth below where the bass is
+    // Ab, A, Bb or B and the third would leave the band.
+    void singleNoteRowsSoundTheirNoteWithTheOctaveBelow()
     {
         for (int column = 0; column < ColumnCount; ++column) {
             const int counterbass = Counterbass * ColumnCount + column;
             const int bass = Bass * ColumnCount + column;
             for (int index : {counterbass, bass}) {
                 const QList<int> notes = Voicing::notesOf(index);
-                QCOMPARE(notes.size(), 1);
-                QVERIFY(notes.first() >= Voicing::LowOctaveC && notes.first() < Voicing::LowOctaveC + 12);
-                QCOMPARE(notes.first() % 12, Voicing::pitchClassOf(ButtonNames[index]));
+                QCOMPARE(notes.size(), 2);
+                const int note = notes.last();
+                QVERIFY(note >= Voicing::LowOctaveC && note < Voicing::LowOctaveC + 12);
+                QCOMPARE(note % 12, Voicing::pitchClassOf(ButtonNames[index]));
+                QCOMPARE(notes.first(), note - 12);
+                QCOMPARE(Voicing::pitchClassesOfName(ButtonNames[index]), QList<int>{note % 12});
             }
-            const int third = Voicing::notesOf(counterbass).first() - Voicing::notesOf(bass).first();
-            QCOMPARE((third + 12) % 12, 4);
+            const int third = Voicing::notesOf(counterbass).last() - Voicing::notesOf(bass).last();
+            const int bassClass = Voicing::notesOf(bass).last() % 12;
+            QCOMPARE(third, bassClass >= 8 ? -8 : 4);
         }
+    }
+
+    void spellingsOfOneSoundSoundAlike_data()
+    {
+        QTest::addColumn<QString>("one");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("Gb, F#") << "Gb" << "F#";
+        QTest::newRow("GbM, F#M") << "GbM" << "F#M";
+        QTest::newRow("Dbm, C#m") << "Dbm" << "C#m";
+        QTest::newRow("Ab7, G#7") << "Ab7" << "G#7";
+        QTest::newRow("EbDim, D#Dim") << "EbDim" << "D#Dim";
+        QTest::newRow("Bb, A#") << "Bb" << "A#";
+    }
+    void spellingsOfOneSoundSoundAlike()
+    {
+        QFETCH(QString, one);
+        QFETCH(QString, other);
+        QCOMPARE(Voicing::notesOfName(one), Voicing::notesOfName(other));
+        QCOMPARE(Voicing::pitchClassesOfName(one), Voicing::pitchClassesOfName(other));
+        QVERIFY(Voicing::pitchClassesOfName(one) != Voicing::pitchClassesOfName(QStringLiteral("C")));
     }
 
     void buttonsOfOneNameSoundAlike()
@@ -147,6 +190,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QVERIFY(Voicing::notesOfName(name).isEmpty());
+        QVERIFY(Voicing::pitchClassesOfName(name).isEmpty());
+        QCOMPARE(Voicing::rootPitchClassOf(name), name.isEmpty() || name == QLatin1String("X") ? -1 : 0);
     }
 
     void indexesOffTheKeyboardSoundNothing()
