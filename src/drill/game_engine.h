@@ -3,6 +3,7 @@
 #include "drill/seams.h"
 #include "keyboard/bass_layout.h"
 #include "keyboard/faces.h"
+#include "midi/sound_answer.h"
 #include "records/game_mode.h"
 #include "records/record_writer.h"
 
@@ -56,6 +57,11 @@ public:
     void clockTick();              // Play, every 100 ms
     void releasePressedButtons();  // Timer1: pressed buttons back to rest
     void clickButton(int index);   // Button(index)
+    // A button played on the instrument, known by its sound: it answers as a
+    // click would, on the in-play button of the asked name nearest the home
+    // button, timed from the arrival of its first note. Reverse Training
+    // games take no answers from the keyboard.
+    void answerBySound(const SoundAnswer& answer);
     void showHint();               // CMDHint
     void hintTick();               // HintTimer, every second
     void flashTick();              // FlashTimer, every 250 ms
@@ -113,16 +119,19 @@ private:
     // Mode routines, called by Start and by every clock tick.
     void Start_Training();
     void Timer_Training();
-    void ButtonClick_Training(int index);
+    void ButtonClick_Training(int index, qint64 answeredAt);
     void Start_Knockout();
     void Timer_Knockout();
-    void ButtonClick_Knockout(int index);
+    void ButtonClick_Knockout(int index, qint64 answeredAt);
     void Start_ReverseTraining();
     void Timer_ReverseTraining();
 
+    void pressButton(int index);
+    void answerWithButton(int index, qint64 answeredAt);
     int drawButtonInPlay();
     int drawIndex();
     double answerSeconds();
+    double answerSeconds(qint64 answeredAt);
     void RatePoints(qint16 points);
     void RateSeconds(double seconds);
     void setRoundCounter(int value, const QString& label);
