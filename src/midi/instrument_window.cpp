@@ -104,11 +104,12 @@ InstrumentWindow::InstrumentWindow(QWidget* mainWindow, InstrumentInput& instrum
     m_close->setDefault(true);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 
-    connect(&m_instrument, &InstrumentInput::portsChanged, this, &InstrumentWindow::showPorts);
-    connect(&m_instrument, &InstrumentInput::connectionChanged, this, [this] {
+    const auto showInput = [this] {
         showPorts();
         showConnection();
-    });
+    };
+    connect(&m_instrument, &InstrumentInput::portsChanged, this, showInput);
+    connect(&m_instrument, &InstrumentInput::connectionChanged, this, showInput);
     connect(&m_instrument, &InstrumentInput::setupChanged, this, [this] {
         showPorts();
         showSetup();
