@@ -114,6 +114,11 @@ void InstrumentInput::armGatherTimer()
         m_gatherTimer.stop();
         return;
     }
+    // Re-armed only for a new end: the timer counts whole milliseconds, and
+    // rounding up again at every note would let the end slip by up to one.
+    if (m_gatherTimer.isActive() && m_armedFor == *end)
+        return;
+    m_armedFor = *end;
     const qint64 left = *end - m_clock.reading();
     const qint64 frequency = m_clock.frequency();
     // Whole milliseconds, rounded up: never before the window has ended.
@@ -122,6 +127,7 @@ void InstrumentInput::armGatherTimer()
 
 void InstrumentInput::gatherTick()
 {
+    m_gatherTimer.stop(); // this is its tick, also when called directly
     for (const Gesture& gesture : m_gatherer.takeEnded(m_clock.reading()))
         handle(gesture);
     armGatherTimer();

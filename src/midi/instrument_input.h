@@ -88,6 +88,7 @@ private:
     QStringList m_ports;
     GestureGatherer m_gatherer;
     QTimer m_gatherTimer;
+    qint64 m_armedFor = 0; // the gesture end the gathering timer waits for
     QTimer m_portTimer;
     bool m_learning = false;
     InstrumentLearn m_learn;
