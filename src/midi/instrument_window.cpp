@@ -90,7 +90,7 @@ InstrumentWindow::InstrumentWindow(QWidget* mainWindow, InstrumentInput& instrum
     setFixedSize(Width, Height);
 
     auto* intro = textLabel(tr("Answer on your accordion: connect its MIDI and play the bass side."), this,
-                            QRect(178, 22, Width - 178 - 16, 26), SoftTextColour);
+                            QRect(214, 22, Width - 214 - 16, 26), SoftTextColour);
     intro->setObjectName(QStringLiteral("Intro"));
 
     buildInput();
