@@ -145,7 +145,7 @@ void GameEngine::clickButton(int index)
     if (index < 0 || index >= ButtonCount || !m_enabled[index] || m_hintTimer.isActive())
         return;
     pressButton(index);
-    answerWithButton(index, m_answerClock.reading());
+    answerWithButton(index, std::nullopt);
     Q_EMIT buttonSounded(index);
     Q_EMIT changed();
 }
@@ -183,7 +183,7 @@ void GameEngine::pressButton(int index)
         m_askedName = name; // free play: a click tells the button's name
 }
 
-void GameEngine::answerWithButton(int index, qint64 answeredAt)
+void GameEngine::answerWithButton(int index, std::optional<qint64> answeredAt)
 {
     if (m_gameMode == GameMode::Training)
         ButtonClick_Training(index, answeredAt);
@@ -206,14 +206,9 @@ int GameEngine::drawButtonInPlay()
     }
 }
 
-double GameEngine::answerSeconds()
+double GameEngine::answerSeconds(std::optional<qint64> answeredAt)
 {
-    return answerSeconds(m_answerClock.reading());
-}
-
-double GameEngine::answerSeconds(qint64 answeredAt)
-{
-    m_clickStop = answeredAt;
+    m_clickStop = answeredAt.value_or(m_answerClock.reading());
     m_freq = m_answerClock.frequency();
     return static_cast<double>(m_clickStop - m_clickStart) / static_cast<double>(m_freq);
 }

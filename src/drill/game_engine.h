@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 
 // The state of the main window's game: what every control shows, which
 // timers run, and every rule that changes them. The window only shows this
@@ -119,19 +120,20 @@ private:
     // Mode routines, called by Start and by every clock tick.
     void Start_Training();
     void Timer_Training();
-    void ButtonClick_Training(int index, qint64 answeredAt);
+    // `answeredAt`: when a played answer began; a click is timed by the clock.
+    void ButtonClick_Training(int index, std::optional<qint64> answeredAt);
     void Start_Knockout();
     void Timer_Knockout();
-    void ButtonClick_Knockout(int index, qint64 answeredAt);
+    void ButtonClick_Knockout(int index, std::optional<qint64> answeredAt);
     void Start_ReverseTraining();
     void Timer_ReverseTraining();
 
     void pressButton(int index);
-    void answerWithButton(int index, qint64 answeredAt);
+    void answerWithButton(int index, std::optional<qint64> answeredAt);
     int drawButtonInPlay();
     int drawIndex();
-    double answerSeconds();
-    double answerSeconds(qint64 answeredAt);
+    // Seconds since the name was asked, up to `answeredAt` or to now.
+    double answerSeconds(std::optional<qint64> answeredAt = std::nullopt);
     void RatePoints(qint16 points);
     void RateSeconds(double seconds);
     void setRoundCounter(int value, const QString& label);

@@ -33,7 +33,7 @@ void GameEngine::Timer_Knockout()
     m_clickStart = m_answerClock.reading();
 }
 
-void GameEngine::ButtonClick_Knockout(int index, qint64 answeredAt)
+void GameEngine::ButtonClick_Knockout(int index, std::optional<qint64> answeredAt)
 {
     if (ButtonNames[index] != m_askedName || m_askedName == QLatin1String("-") || m_startEnabled)
         return;

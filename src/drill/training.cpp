@@ -42,7 +42,7 @@ void GameEngine::Timer_Training()
     }
 }
 
-void GameEngine::ButtonClick_Training(int index, qint64 answeredAt)
+void GameEngine::ButtonClick_Training(int index, std::optional<qint64> answeredAt)
 {
     if (m_startEnabled || m_askedName == QLatin1String("-") || ButtonNames[index] != m_askedName)
         return;
