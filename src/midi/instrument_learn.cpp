@@ -35,7 +35,7 @@ InstrumentLearn::Verdict InstrumentLearn::take(const Gesture& gesture)
         m_step = Step::Done;
         return Verdict::Taken;
     case Step::Done:
-        break;
+        break; // all learned: nothing more is taken
     }
     return Verdict::Taken;
 }

@@ -262,7 +262,6 @@ void InstrumentWindow::Learn_Click()
         m_instrument.stopLearn();
         return;
     }
-    m_learned = false;
     m_instrument.startLearn();
 }
 

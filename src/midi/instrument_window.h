@@ -60,5 +60,4 @@ private:
     QLabel* m_heard = nullptr;
     QLabel* m_heardNotes = nullptr;
     QPushButton* m_close = nullptr;
-    bool m_learned = false; // Learn ran to its end since the window opened
 };
