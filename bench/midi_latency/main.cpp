@@ -176,6 +176,20 @@ int main(int argc, char* argv[])
         else
             QTimer::singleShot(5, &app, pressAsked); // the hand back at rest for a moment
     });
+    // On a machine too busy to send a chord's notes within the window the
+    // chord falls apart; it is counted, and the button pressed again.
+    int fellApart = 0;
+    QTimer again;
+    again.setSingleShot(true);
+    again.setInterval(200); // after the last of its parts
+    QObject::connect(&again, &QTimer::timeout, &app, [&] {
+        ++fellApart;
+        pressAsked();
+    });
+    QObject::connect(&instrument, &InstrumentInput::gestureHeard, &app, [&](const Gesture&, PitchClassSet sound) {
+        if (sound.isEmpty())
+            again.start();
+    });
     startGame();
     QTimer::singleShot(100, &app, pressAsked);
     QApplication::exec();
@@ -183,6 +197,8 @@ int main(int argc, char* argv[])
     std::printf("MIDI arrival to answer handled, %d answers on '%s', gathering window %d ms, Knockout in the "
                 "main window:\n",
                 answers, qPrintable(QGuiApplication::platformName()), setup.gatherMs);
+    if (fellApart > 0)
+        std::printf("  (%d presses fell apart on a busy machine and were played again)\n", fellApart);
     print("beyond window:", beyond);
     print("hand-over:", handOver);
     print("window end:", windowEnd);
