@@ -3,6 +3,8 @@
 #include "app/splash_window.h"
 #include "drill/game_engine.h"
 #include "drill/seams.h"
+#include "midi/instrument_input.h"
+#include "midi/rtmidi_input.h"
 #include "scores_online/web_engine_setup.h"
 #include "sound/fluid_synth_output.h"
 
@@ -50,8 +52,15 @@ int main(int argc, char* argv[])
     FluidSynthOutput sound(FluidSynthOutput::Sink::Device);
 
     // The main window prepares itself hidden; the splash shows it after two seconds.
+    // The instrument's MIDI input, when there is one: the remembered input
+    // opens now if it is plugged in, or later when it appears.
+    RtMidiInput midi(answerClock);
+    InstrumentInput instrument(midi, answerClock);
+    instrument.setSetup(loadInstrumentSetup());
+
     MainWindow window(engine, options);
     window.setSoundOutput(&sound);
+    window.setInstrument(&instrument);
     auto* splash = new SplashWindow(&window);
     splash->show();
     return QApplication::exec();

@@ -5,6 +5,7 @@
 #include "drill/game_engine.h"
 #include "keyboard/keyboard_button.h"
 #include "keyboard/pointer.h"
+#include "midi/instrument_input.h"
 #include "sound/button_sounder.h"
 #include "window_kit/twips.h"
 #include "window_kit/window_look.h"
@@ -327,6 +328,21 @@ void MainWindow::CmbMarkedButtons_Click(int position)
     const ButtonMarks marks = ButtonMarks::fromIndex(position);
     m_engine.setButtonMarks(marks);
     QSettings().setValue(MarksSettingKey, marks.settingsValue());
+}
+
+void MainWindow::setInstrument(InstrumentInput* instrument)
+{
+    if (m_instrument)
+        disconnect(m_instrument, nullptr, this, nullptr);
+    m_instrument = instrument;
+    if (!instrument)
+        return;
+    connect(instrument, &InstrumentInput::soundPlayed, this,
+            [this](const SoundAnswer& answer) { m_engine.answerBySound(answer); });
+    connect(instrument, &InstrumentInput::instrumentLost, this,
+            [this] { m_engine.addNotice(tr("instrument unplugged, use the mouse")); });
+    connect(instrument, &InstrumentInput::setupChanged, this,
+            [instrument] { rememberInstrumentSetup(instrument->setup()); });
 }
 
 void MainWindow::Check_Sound_Click(bool checked)

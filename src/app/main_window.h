@@ -13,6 +13,7 @@
 class ButtonSounder;
 class Backdrop;
 class GameEngine;
+class InstrumentInput;
 class SoundOutput;
 class KeyboardButton;
 class MenuStrip;
@@ -44,6 +45,12 @@ public:
     // left it. Until an output is given the game is silent and the box off.
     void setSoundOutput(SoundOutput* output);
     ButtonSounder& sounder() { return *m_sounder; }
+
+    // The player's instrument (not owned; it must outlive the window): what
+    // it plays answers the game, its setup is remembered, and the message
+    // line says when it is unplugged. Without one the game takes clicks only.
+    void setInstrument(InstrumentInput* instrument);
+    InstrumentInput* instrument() const { return m_instrument; }
 
 Q_SIGNALS:
     void menuEntryClicked(MenuEntry entry);
@@ -97,4 +104,5 @@ private:
     MenuStrip* m_menu = nullptr;
     HelpIndex m_help;
     std::unique_ptr<ButtonSounder> m_sounder;
+    InstrumentInput* m_instrument = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "drill/game_engine.h"
 #include "info/about_window.h"
 #include "info/button_chart_window.h"
+#include "midi/instrument_window.h"
 #include "progress/progress_window.h"
 #include "scores_local/topscores_window.h"
 #include "scores_online/message_boxes.h"
@@ -32,6 +33,10 @@ void openMenuWindow(MenuEntry entry, MainWindow* mainWindow, const AppOptions& o
         break;
     case MenuEntry::Progress:
         ProgressWindow::open(mainWindow, dataRoot);
+        break;
+    case MenuEntry::Instrument:
+        if (InstrumentInput* instrument = mainWindow->instrument())
+            InstrumentWindow::open(mainWindow, *instrument);
         break;
     }
 }

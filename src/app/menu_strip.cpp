@@ -15,11 +15,12 @@ struct EntryDesign {
 };
 
 constexpr std::array<EntryDesign, MenuStrip::EntryCount> Entries = {{
-    {"Local High Scores", 9630, 135, 10125, 270},
-    {"Online High Scores", 9630, 765, 10125, 900},
-    {"Button Chart", 12375, 135, 12870, 270},
-    {"About", 12375, 765, 12870, 900},
-    {"Progress", 9630, 1395, 10125, 1530},
+    {QT_TRANSLATE_NOOP("MenuStrip", "Local High Scores"), 9630, 135, 10125, 270},
+    {QT_TRANSLATE_NOOP("MenuStrip", "Online High Scores"), 9630, 765, 10125, 900},
+    {QT_TRANSLATE_NOOP("MenuStrip", "Button Chart"), 12375, 135, 12870, 270},
+    {QT_TRANSLATE_NOOP("MenuStrip", "About"), 12375, 765, 12870, 900},
+    {QT_TRANSLATE_NOOP("MenuStrip", "Progress"), 9630, 1395, 10125, 1530},
+    {QT_TRANSLATE_NOOP("MenuStrip", "Instrument"), 12375, 1395, 12870, 1530},
 }};
 
 } // namespace
@@ -37,7 +38,7 @@ MenuStrip::MenuStrip(QWidget* window, const QPixmap& normal, const QPixmap& hove
         picture->setGeometry(Twips::toPixels(e.pictureLeft, e.pictureTop, 450, 480));
         picture->setPixmap(m_normal);
         picture->setProperty("tag", QStringLiteral("0"));
-        auto* caption = new QLabel(QString::fromLatin1(e.caption), window);
+        auto* caption = new QLabel(tr(e.caption), window);
         caption->setObjectName(QStringLiteral("LBLMenu_%1").arg(i));
         caption->setGeometry(Twips::toPixels(e.captionLeft, e.captionTop, 2130, 285));
         caption->setFont(font);

@@ -9,7 +9,7 @@ class QLabel;
 class QWidget;
 
 // The entries of the strip, in their order on it.
-enum class MenuEntry { LocalHighScores, OnlineHighScores, ButtonChart, About, Progress };
+enum class MenuEntry { LocalHighScores, OnlineHighScores, ButtonChart, About, Progress, Instrument };
 
 // The picture-and-caption entries at the top right of the main window.
 // Pointing at an entry highlights it (hover picture, underlined caption);
@@ -19,7 +19,7 @@ class MenuStrip : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int EntryCount = int(MenuEntry::Progress) + 1;
+    static constexpr int EntryCount = int(MenuEntry::Instrument) + 1;
 
     MenuStrip(QWidget* window, const QPixmap& normal, const QPixmap& hover);
 

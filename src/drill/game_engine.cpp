@@ -157,6 +157,33 @@ void GameEngine::clickButton(int index)
 {
     if (index < 0 || index >= ButtonCount || !m_enabled[index] || m_hintTimer.isActive())
         return;
+    pressButton(index);
+    answerWithButton(index, std::nullopt);
+    Q_EMIT buttonSounded(index);
+    Q_EMIT changed();
+}
+
+void GameEngine::answerBySound(const SoundAnswer& answer)
+{
+    if ((m_gameMode == GameMode::ReverseTraining && !m_startEnabled) || m_hintTimer.isActive())
+        return;
+    const auto inPlay = [this](int i) { return m_enabled[i]; };
+    // Only what was played after the name was asked can answer it.
+    const bool asked = !m_startEnabled && answer.arrival >= m_clickStart
+                       && answer.sound == ButtonSounds::soundOfName(m_askedName);
+    const int index = asked ? ButtonSounds::nearestNamed(m_askedName, inPlay)
+                            : ButtonSounds::nearestSounding(answer.sound, inPlay);
+    if (index < 0)
+        return; // no button in play sounds so: as if nothing was clicked
+    pressButton(index);
+    if (asked)
+        answerWithButton(index, answer.arrival);
+    // Not sounded: the instrument has sounded it already.
+    Q_EMIT changed();
+}
+
+void GameEngine::pressButton(int index)
+{
     const QString& name = ButtonNames[index];
     for (int i = 0; i < ButtonCount; ++i) {
         if (m_enabled[i] && ButtonNames[i] == name)
@@ -167,12 +194,14 @@ void GameEngine::clickButton(int index)
     Q_EMIT pointerHomeRequested();
     if (m_startEnabled)
         m_askedName = name; // free play: a click tells the button's name
+}
+
+void GameEngine::answerWithButton(int index, std::optional<qint64> answeredAt)
+{
     if (m_gameMode == GameMode::Training)
-        ButtonClick_Training(index);
+        ButtonClick_Training(index, answeredAt);
     else if (m_gameMode == GameMode::Knockout)
-        ButtonClick_Knockout(index);
-    Q_EMIT buttonSounded(index);
-    Q_EMIT changed();
+        ButtonClick_Knockout(index, answeredAt);
 }
 
 int GameEngine::drawIndex()
@@ -190,9 +219,9 @@ int GameEngine::drawButtonInPlay()
     }
 }
 
-double GameEngine::answerSeconds()
+double GameEngine::answerSeconds(std::optional<qint64> answeredAt)
 {
-    m_clickStop = m_answerClock.reading();
+    m_clickStop = answeredAt.value_or(m_answerClock.reading());
     m_freq = m_answerClock.frequency();
     return static_cast<double>(m_clickStop - m_clickStart) / static_cast<double>(m_freq);
 }

@@ -3,6 +3,7 @@
 #include "drill/seams.h"
 #include "keyboard/bass_layout.h"
 #include "keyboard/faces.h"
+#include "midi/sound_answer.h"
 #include "records/game_mode.h"
 #include "records/record_writer.h"
 
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 
 // The state of the main window's game: what every control shows, which
 // timers run, and every rule that changes them. The window only shows this
@@ -59,6 +61,11 @@ public:
     void clockTick();              // Play, every 100 ms
     void releasePressedButtons();  // Timer1: pressed buttons back to rest
     void clickButton(int index);   // Button(index)
+    // A button played on the instrument, known by its sound: it answers as a
+    // click would, on the in-play button of the asked name nearest the home
+    // button, timed from the arrival of its first note. Reverse Training
+    // games take no answers from the keyboard.
+    void answerBySound(const SoundAnswer& answer);
     void showHint();               // CMDHint
     void hintTick();               // HintTimer, every second
     void flashTick();              // FlashTimer, every 250 ms
@@ -117,16 +124,20 @@ private:
     // Mode routines, called by Start and by every clock tick.
     void Start_Training();
     void Timer_Training();
-    void ButtonClick_Training(int index);
+    // `answeredAt`: when a played answer began; a click is timed by the clock.
+    void ButtonClick_Training(int index, std::optional<qint64> answeredAt);
     void Start_Knockout();
     void Timer_Knockout();
-    void ButtonClick_Knockout(int index);
+    void ButtonClick_Knockout(int index, std::optional<qint64> answeredAt);
     void Start_ReverseTraining();
     void Timer_ReverseTraining();
 
+    void pressButton(int index);
+    void answerWithButton(int index, std::optional<qint64> answeredAt);
     int drawButtonInPlay();
     int drawIndex();
-    double answerSeconds();
+    // Seconds since the name was asked, up to `answeredAt` or to now.
+    double answerSeconds(std::optional<qint64> answeredAt = std::nullopt);
     void RatePoints(qint16 points);
     void RateSeconds(double seconds);
     void setRoundCounter(int value, const QString& label);

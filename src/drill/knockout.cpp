@@ -33,7 +33,7 @@ void GameEngine::Timer_Knockout()
     m_clickStart = m_answerClock.reading();
 }
 
-void GameEngine::ButtonClick_Knockout(int index)
+void GameEngine::ButtonClick_Knockout(int index, std::optional<qint64> answeredAt)
 {
     if (ButtonNames[index] != m_askedName || m_askedName == QLatin1String("-") || m_startEnabled)
         return;
@@ -41,7 +41,7 @@ void GameEngine::ButtonClick_Knockout(int index)
     m_chordColour = ChordColour::Normal;
     writeAddScore(m_askedName, index, 0);
     m_askedName = ButtonNames[next];
-    const double seconds = answerSeconds();
+    const double seconds = answerSeconds(answeredAt);
     const double bonus = Points::knockoutBonus(index, seconds, m_roundCounter);
     RateSeconds(bonus);
     m_timeLeft += bonus * 1000.0;

@@ -42,11 +42,11 @@ void GameEngine::Timer_Training()
     }
 }
 
-void GameEngine::ButtonClick_Training(int index)
+void GameEngine::ButtonClick_Training(int index, std::optional<qint64> answeredAt)
 {
     if (m_startEnabled || m_askedName == QLatin1String("-") || ButtonNames[index] != m_askedName)
         return;
-    const double seconds = answerSeconds();
+    const double seconds = answerSeconds(answeredAt);
     const auto points = static_cast<qint16>(Points::CalculatePoints(index, seconds));
     RatePoints(points);
     writeAddScore(m_askedName, index, points);
