@@ -33,6 +33,8 @@ set(CPACK_DEBIAN_GAME_PACKAGE_NAME quintara)
 set(CPACK_DEBIAN_GAME_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "timgm6mb-soundfont | sf2-soundfont-gm")
+# The game's default score server is one on the same machine.
+set(CPACK_DEBIAN_GAME_PACKAGE_SUGGESTS "quintara-server")
 set(CPACK_DEBIAN_GAME_DESCRIPTION "drill game for the Stradella bass of the accordion
 Quintara teaches the left hand of the accordion: the 120-button Stradella
 bass keyboard. A name is called, such as Bbm, F#7 or EDim, and the player
