@@ -6,6 +6,7 @@
 #include "scores_local/score_scan.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -108,14 +109,19 @@ private Q_SLOTS:
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(),
                         {QStringLiteral("--play-forever"), root.path()});
-            QVERIFY(child.waitForStarted());
+            QVERIFY2(child.waitForStarted(10000), "the game process did not start within 10 s");
+            // Killed at a random moment once it writes: a busy machine may take
+            // a while to start the process at all.
+            const QString folder = QDir(root.path()).filePath(QStringLiteral("Training"));
+            QDeadlineTimer started(20000);
+            while (RecordFiles(folder).isEmpty() && !started.hasExpired())
+                QTest::qSleep(5);
+            QVERIFY2(!started.hasExpired(), "the game process wrote no record within 20 s");
             QTest::qSleep(30 + random.bounded(250));
             ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
-            QVERIFY(child.waitForFinished());
+            QVERIFY2(child.waitForFinished(10000), "the killed game process did not end within 10 s");
 
-            const QString folder = QDir(root.path()).filePath(QStringLiteral("Training"));
             const QStringList files = RecordFiles(folder);
-            QVERIFY2(!files.isEmpty(), "the child wrote nothing before it was killed");
             for (const QString& name : files) {
                 const RecordVerdict verdict = ReadRecord(folder, name, GameMode::Training);
                 QVERIFY2(verdict.outcome != RecordVerdict::Outcome::Corrupted,
