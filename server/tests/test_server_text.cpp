@@ -9,6 +9,7 @@
 #include "score_tables.h"
 #include "server_options.h"
 #include "upload_reader.h"
+#include "upload_rules.h"
 
 #include "upload_fixtures.h"
 
@@ -41,7 +42,12 @@ private Q_SLOTS:
     void splitUpload();
     void uploadedRecord_data();
     void uploadedRecord();
+    void uploadRules_data();
+    void uploadRules();
+    void storedScoreRules_data();
+    void storedScoreRules();
     void contentKey();
+    void timestampFromSeconds();
     void tableText();
     void rankedScoresGrowLikeAFreshRanking_data();
     void rankedScoresGrowLikeAFreshRanking();
@@ -278,6 +284,19 @@ void TestServerText::splitUpload()
     QVERIFY(records[0].isEmpty() && records[1].isEmpty());
     QVERIFY(SplitUpload("").isEmpty());
     QVERIFY(SplitUpload("\r\n\r\n").isEmpty());
+
+    // Carriage returns only, and every kind of line break in one text.
+    QByteArray cr = a;
+    cr.replace("\r\n", "\r");
+    const QByteArray crText = cr + "\rNEXTFILE\r" + b;
+    records = SplitUpload(crText);
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records[0].toByteArray(), cr);
+    records = SplitUpload("x\rNEXTFILE\ny\r\nNEXTFILE\rz\n\rNEXTFILE\r\n");
+    QCOMPARE(records.size(), 3);
+    QCOMPARE(records[0].toByteArray(), QByteArray("x"));
+    QCOMPARE(records[1].toByteArray(), QByteArray("y"));
+    QCOMPARE(records[2].toByteArray(), QByteArray("z\n"));
 }
 
 void TestServerText::uploadedRecord_data()
@@ -371,6 +390,100 @@ void TestServerText::uploadedRecord()
     QVERIFY(record.dateSeconds.has_value());
 }
 
+using Upload::recordWithFields;
+
+void TestServerText::uploadRules_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("reason");  // empty: accepted
+
+    const QString longer = QStringLiteral("Player name longer than 40 characters");
+    const QString control = QStringLiteral("Player name holds a control character");
+    const QString invisible = QStringLiteral("Player name holds an invisible formatting character");
+    const QString notUtf8 = QStringLiteral("Player name not valid UTF-8");
+    const QString badStamp = QStringLiteral("Time stamp not a date and time in the form dd-MM-yyyy HH:mm:ss");
+    QTest::newRow("plain name") << recordWithFields("Anna") << QString();
+    QTest::newRow("40 characters") << recordWithFields(QByteArray(40, 'a')) << QString();
+    QTest::newRow("41 characters") << recordWithFields(QByteArray(41, 'a')) << longer;
+    QTest::newRow("a million characters") << recordWithFields(QByteArray(1000000, 'a')) << longer;
+    // Characters outside the BMP count twice, as in the game's Player box.
+    const QByteArray notes = QStringLiteral("\U0001D11E").toUtf8();  // musical symbol G clef
+    QTest::newRow("20 clefs") << recordWithFields(notes.repeated(20)) << QString();
+    QTest::newRow("21 clefs") << recordWithFields(notes.repeated(21)) << longer;
+    QTest::newRow("letters of other scripts") << recordWithFields(QStringLiteral("Ærøskøbing Žofie 李雷").toUtf8())
+                                              << QString();
+    QTest::newRow("C0 control") << recordWithFields("An\x01na") << control;
+    QTest::newRow("tab") << recordWithFields("An\tna") << control;
+    QTest::newRow("delete") << recordWithFields("Anna\x7f") << control;
+    QTest::newRow("C1 control") << recordWithFields(QStringLiteral("Anna\u0085").toUtf8()) << control;
+    QTest::newRow("right-to-left override") << recordWithFields(QStringLiteral("\u202EannA").toUtf8()) << invisible;
+    QTest::newRow("isolate") << recordWithFields(QStringLiteral("Anna\u2066x").toUtf8()) << invisible;
+    QTest::newRow("zero-width space") << recordWithFields(QStringLiteral("An\u200Bna").toUtf8()) << invisible;
+    QTest::newRow("byte-order mark") << recordWithFields(QStringLiteral("\uFEFFAnna").toUtf8()) << invisible;
+    QTest::newRow("Latin-1 bytes") << recordWithFields("J\xf6rg") << notUtf8;
+    QTest::newRow("other Latin-1 bytes") << recordWithFields("J\xf8rg") << notUtf8;
+    QTest::newRow("overlong NUL") << recordWithFields("A\xc0\x80") << notUtf8;
+    QTest::newRow("surrogate in UTF-8") << recordWithFields("A\xed\xa0\x80") << notUtf8;
+    QTest::newRow("cut sequence") << recordWithFields("Anna\xe2\x82") << notUtf8;
+    QTest::newRow("ends with the unfinished mark") << recordWithFields("Anna (*)")
+                                                   << QStringLiteral("Player name ends with (*)");
+    QTest::newRow("mark inside") << recordWithFields("Anna (*) 2") << QString();
+    QTest::newRow("time stamp not a date") << recordWithFields("Anna", QStringLiteral("31-02-2009 10:00:00"))
+                                           << badStamp;
+    QTest::newRow("time stamp of another form") << recordWithFields("Anna", QStringLiteral("2009-03-07 14:05:09"))
+                                                << badStamp;
+    QTest::newRow("time stamp of a million characters")
+        << recordWithFields("Anna", QString(1000000, QLatin1Char('x'))) << badStamp;
+    QTest::newRow("long line") << recordWithFields("Anna", QStringLiteral("07-03-2009 14:05:09"),
+                                                   {QStringLiteral("NOTE --- ") + QString(192, QLatin1Char('n'))})
+                               << QStringLiteral("Line 7 longer than 200 bytes");
+    QTest::newRow("line of 200 bytes") << recordWithFields("Anna", QStringLiteral("07-03-2009 14:05:09"),
+                                                           {QStringLiteral("NOTE --- ") + QString(191, QLatin1Char('n'))})
+                                       << QString();
+}
+
+void TestServerText::uploadRules()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QString, reason);
+    const UploadedRecord read = ReadUploadedRecord(record);
+    QCOMPARE(read.reason, reason);
+    QCOMPARE(read.outcome, reason.isEmpty() ? Outcome::Accepted : Outcome::Rejected);
+    if (reason.isEmpty()) {
+        QCOMPARE(read.entry.score, 30);
+        QVERIFY(read.dateSeconds.has_value());
+    }
+}
+
+void TestServerText::storedScoreRules_data()
+{
+    QTest::addColumn<QString>("player");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("reason");  // empty: listed
+    QTest::newRow("good") << "Anna" << "07-03-2009 14:05:09" << QString();
+    QTest::newRow("long name") << QString(4000, QLatin1Char('n')) << "07-03-2009 14:05:09"
+                               << "Player name longer than 40 characters";
+    QTest::newRow("line feed in the name") << "An\nna" << "07-03-2009 14:05:09"
+                                           << "Player name holds a control character";
+    QTest::newRow("override in the name") << "\u202Eanna" << "07-03-2009 14:05:09"
+                                          << "Player name holds an invisible formatting character";
+    QTest::newRow("unfinished mark") << "Anna (*)" << "07-03-2009 14:05:09" << "Player name ends with (*)";
+    QTest::newRow("date of x") << "Anna" << QString(4000000, QLatin1Char('x'))
+                               << "Time stamp not a date and time in the form dd-MM-yyyy HH:mm:ss";
+    QTest::newRow("empty date") << "Anna" << "" << "Time stamp not a date and time in the form dd-MM-yyyy HH:mm:ss";
+}
+
+void TestServerText::storedScoreRules()
+{
+    QFETCH(QString, player);
+    QFETCH(QString, date);
+    QFETCH(QString, reason);
+    ScoreEntry entry;
+    entry.playerName = player;
+    entry.date = date;
+    QCOMPARE(UploadRules::storedScoreProblem(entry).value_or(QString()), reason);
+}
+
 void TestServerText::contentKey()
 {
     const QByteArray a = Upload::record(QStringLiteral("Training"), QStringLiteral("07-03-2009 14:05:09"),
@@ -407,6 +520,28 @@ StoredScore stored(qint64 id, const QString& player, int score, const QString& d
 }
 
 } // namespace
+
+// Tables keep a date as its seconds and write its text again.
+void TestServerText::timestampFromSeconds()
+{
+    const auto text = [](qint64 seconds) {
+        std::string out;
+        AppendTimestamp(out, seconds);
+        return QString::fromStdString(out);
+    };
+    QCOMPARE(text(0), QStringLiteral("01-01-1970 00:00:00"));
+    QCOMPARE(text(-1), QStringLiteral("31-12-1969 23:59:59"));
+    QCOMPARE(text(*TimestampToSeconds(u"29-02-2000 12:34:56")), QStringLiteral("29-02-2000 12:34:56"));
+    const qint64 first = *TimestampToSeconds(u"01-01-0001 00:00:00");
+    const qint64 last = *TimestampToSeconds(u"31-12-9999 23:59:59");
+    QCOMPARE(text(first), QStringLiteral("01-01-0001 00:00:00"));
+    QCOMPARE(text(last), QStringLiteral("31-12-9999 23:59:59"));
+    QRandomGenerator random(7);
+    for (int i = 0; i < 20000; ++i) {
+        const qint64 seconds = first + qint64(random.bounded(double(last - first)));
+        QCOMPARE(TimestampToSeconds(text(seconds)), std::optional<qint64>(seconds));
+    }
+}
 
 void TestServerText::tableText()
 {
@@ -489,7 +624,7 @@ void TestServerText::rankedScoresGrowLikeAFreshRanking()
     const QList<qsizetype> expected = SortTop(entries);
     QCOMPARE(table->size(), expected.size());
     for (qsizetype rank = 0; rank < expected.size(); ++rank) {
-        QCOMPARE(table->rows[size_t(rank)].score->id, all[expected[rank]].id);
+        QCOMPARE(table->row(rank).id, all[expected[rank]].id);
         QCOMPARE(table->entry(rank).score, all[expected[rank]].entry.score);
     }
     QCOMPARE(*table->allScoresText, *BuildTableSnapshot(QStringLiteral("Training"), all)->allScoresText);
