@@ -595,7 +595,8 @@ void TestServerAbuse::manyClientsLoseNothing()
     if (!ok || seconds < 1)
         seconds = DefaultLoadSeconds;
     QString database;
-    std::unique_ptr<ServerProcess> server = startServer({}, &database);
+    // All clients share one address here: no per-client rate.
+    std::unique_ptr<ServerProcess> server = startServer({QStringLiteral("--upload-rate"), QStringLiteral("0")}, &database);
     QVERIFY(server);
     const quint16 port = quint16(server->port());
 
@@ -994,7 +995,7 @@ void TestServerAbuse::killDuringUploadKeepsAcknowledged()
 {
     constexpr int Uploaders = 8;
     QString database;
-    std::unique_ptr<ServerProcess> server = startServer({}, &database);
+    std::unique_ptr<ServerProcess> server = startServer({QStringLiteral("--upload-rate"), QStringLiteral("0")}, &database);
     QVERIFY(server);
     const quint16 port = quint16(server->port());
     const RecordFactory factory(QStringLiteral("Training"), {20, 30});

@@ -10,6 +10,7 @@
 #include "server_options.h"
 #include "upload_reader.h"
 #include "upload_rules.h"
+#include "http/upload_rate_limit.h"
 
 #include "upload_fixtures.h"
 
@@ -39,6 +40,9 @@ private Q_SLOTS:
     void databaseUrl();
     void options();
     void connectionsWithinFileLimit();
+    void uploadRateLimit();
+    void uploadClient_data();
+    void uploadClient();
     void splitUpload();
     void uploadedRecord_data();
     void uploadedRecord();
@@ -224,10 +228,87 @@ void TestServerText::options()
         QCOMPARE(parsed.exitCode, 2);
         QVERIFY(!parsed.error.isEmpty());
     }
+    // Uploads per client: limited by default; off, or behind a proxy, when asked.
+    parsed = ParseServerOptions({QStringLiteral("s")}, db, QString());
+    QCOMPARE(parsed.options->uploadsPerMinute, 30);
+    QCOMPARE(parsed.options->uploadBurst, 20);
+    QVERIFY(parsed.options->trustedProxy.isEmpty());
+    parsed = ParseServerOptions({QStringLiteral("s"), QStringLiteral("--upload-rate"), QStringLiteral("0"),
+                                 QStringLiteral("--upload-burst"), QStringLiteral("3"), QStringLiteral("--trusted-proxy"),
+                                 QStringLiteral("::ffff:10.0.0.7")},
+                                db, QString());
+    QVERIFY(parsed.options);
+    QCOMPARE(parsed.options->uploadsPerMinute, 0);
+    QCOMPARE(parsed.options->uploadBurst, 3);
+    QCOMPARE(parsed.options->trustedProxy, QStringLiteral("10.0.0.7"));
+    for (const QStringList& bad : {QStringList{QStringLiteral("--upload-rate"), QStringLiteral("-1")},
+                                   QStringList{QStringLiteral("--upload-burst"), QStringLiteral("0")},
+                                   QStringList{QStringLiteral("--trusted-proxy"), QStringLiteral("proxy.example")}}) {
+        parsed = ParseServerOptions(QStringList{QStringLiteral("s")} + bad, db, QString());
+        QVERIFY2(!parsed.options, qPrintable(bad.join(' ')));
+    }
     parsed = ParseServerOptions({QStringLiteral("s"), QStringLiteral("--help")}, db, QString());
     QVERIFY(!parsed.options);
     QCOMPARE(parsed.exitCode, 0);
     QVERIFY(parsed.output.contains(QLatin1String("--max-upload-bytes")));
+}
+
+// A token bucket per client: a burst at once, then the rate; a client's
+// bucket does not touch another's.
+void TestServerText::uploadRateLimit()
+{
+    using namespace std::chrono_literals;
+    UploadRateLimit limit(6, 2);  // one every ten seconds, two at once
+    const UploadRateLimit::Clock::time_point start{};
+    QCOMPARE(limit.take("a", start), 0);
+    QCOMPARE(limit.take("a", start), 0);
+    QCOMPARE(limit.take("a", start), 10);
+    QCOMPARE(limit.take("a", start + 4s), 6);
+    QCOMPARE(limit.take("b", start + 4s), 0);
+    QCOMPARE(limit.take("a", start + 10s), 0);
+    QCOMPARE(limit.take("a", start + 10s), 10);
+    // Refused uploads take nothing: the next is due when first said.
+    QCOMPARE(limit.take("a", start + 19s), 1);
+    QCOMPARE(limit.take("a", start + 20s), 0);
+    // A bucket full again is forgotten at the next sweep, a minute on.
+    QCOMPARE(limit.clientsKept(), size_t(2));
+    QCOMPARE(limit.take("c", start + 200s), 0);
+    QCOMPARE(limit.clientsKept(), size_t(1));
+
+    UploadRateLimit none(0, 2);
+    for (int i = 0; i < 100; ++i)
+        QCOMPARE(none.take("a", start), 0);
+}
+
+void TestServerText::uploadClient_data()
+{
+    QTest::addColumn<QString>("remote");
+    QTest::addColumn<QString>("forwardedFor");
+    QTest::addColumn<QString>("proxy");
+    QTest::addColumn<QString>("client");
+    QTest::newRow("direct") << "192.0.2.7" << "" << "" << "192.0.2.7";
+    QTest::newRow("field not believed without a proxy") << "192.0.2.7" << "10.0.0.1" << "" << "192.0.2.7";
+    QTest::newRow("field not believed from another address") << "192.0.2.7" << "10.0.0.1" << "192.0.2.8"
+                                                             << "192.0.2.7";
+    QTest::newRow("from the proxy") << "192.0.2.8" << "10.0.0.1" << "192.0.2.8" << "10.0.0.1";
+    QTest::newRow("the proxy's own entry is the last") << "192.0.2.8" << "6.6.6.6, 10.0.0.1" << "192.0.2.8"
+                                                       << "10.0.0.1";
+    QTest::newRow("with a port") << "192.0.2.8" << "10.0.0.1:5123" << "192.0.2.8" << "10.0.0.1";
+    QTest::newRow("not an address") << "192.0.2.8" << "unknown" << "192.0.2.8" << "192.0.2.8";
+    QTest::newRow("IPv4 in IPv6") << "::ffff:192.0.2.7" << "" << "" << "192.0.2.7";
+    QTest::newRow("proxy over IPv4 in IPv6") << "::ffff:192.0.2.8" << "10.0.0.1" << "192.0.2.8" << "10.0.0.1";
+    QTest::newRow("IPv6 by its /64") << "2001:db8:1:2:3:4:5:6" << "" << "" << "2001:db8:1:2::/64";
+    QTest::newRow("IPv6 behind the proxy") << "192.0.2.8" << "[2001:db8::9]:443" << "192.0.2.8" << "2001:db8::/64";
+}
+
+void TestServerText::uploadClient()
+{
+    QFETCH(QString, remote);
+    QFETCH(QString, forwardedFor);
+    QFETCH(QString, proxy);
+    QFETCH(QString, client);
+    QCOMPARE(QString::fromStdString(UploadClient(remote.toStdString(), forwardedFor.toStdString(), proxy.toStdString())),
+             client);
 }
 
 void TestServerText::connectionsWithinFileLimit()
@@ -672,6 +753,9 @@ void TestServerText::replyFieldKeepsFourFields()
 
 void TestServerText::completedPage()
 {
+    // The upload page says what the server takes.
+    QVERIFY(QString::fromStdString(UploadPage(16777216)).contains(QLatin1String("data-max-upload-bytes=\"16777216\"")));
+
     UploadSummary summary;
     summary.received = 3;
     summary.stored = 1;
