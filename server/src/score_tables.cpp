@@ -41,6 +41,16 @@ namespace {
 constexpr char Loaded[] = "LOADED\n";
 constexpr char Separator[] = " --- ";
 
+constexpr size_t TimestampLength = 19;  // dd-MM-yyyy HH:mm:ss
+
+size_t decimalDigits(qint64 value)
+{
+    size_t digits = value < 0 ? 2 : 1;
+    for (qint64 rest = value < 0 ? -(value / 10) : value / 10; rest != 0; rest /= 10)
+        ++digits;
+    return digits;
+}
+
 void appendNumber(std::string& out, qint64 value)
 {
     char buffer[24];
@@ -68,7 +78,9 @@ std::string GzipCompress(const std::string& data)
         libdeflate_gzip_compress(compressor.get(), data.data(), data.size(), out.data(), out.size());
     if (written == 0)
         throw std::runtime_error("gzip compression failed");
+    // Kept as long as the table: without the room the bound asked for.
     out.resize(written);
+    out.shrink_to_fit();
     return out;
 }
 
@@ -201,12 +213,24 @@ std::shared_ptr<const TableSnapshot> RankedScores::snapshot(const QString& gameM
         ++listed;
     table->listed = listed;
 
-    size_t textSize = sizeof Loaded;
+    // The text's exact size first: a table of a million lines is built
+    // into one block of the size it keeps, with nothing spare.
+    size_t textSize = sizeof Loaded - 1;
     std::vector<int>& start = table->rowsOfPlayerStart;
     start.assign(size_t(m_players.names.size()) + 1, 0);
+    std::string otherDate;
     for (size_t i = 0; i < listed; ++i) {
-        ++start[size_t(rows[i].player()) + 1];
-        textSize += 60;
+        const Row& row = rows[i];
+        ++start[size_t(row.player()) + 1];
+        textSize += decimalDigits(qint64(i) + 1) + decimalDigits(row.points) + 3 * (sizeof Separator - 1) + 1;
+        textSize += row.finished() ? 0 : sizeof UnfinishedMark - 1;
+        if (row.date != NoDate) {
+            textSize += TimestampLength;
+        } else {
+            otherDate.clear();
+            table->appendDateField(otherDate, row);
+            textSize += otherDate.size();
+        }
     }
     for (qsizetype p = 0; p < m_players.replyFields.size(); ++p)
         textSize += size_t(start[size_t(p) + 1]) * size_t(m_players.replyFields[p].size());
@@ -227,6 +251,7 @@ std::shared_ptr<const TableSnapshot> RankedScores::snapshot(const QString& gameM
         table->appendDateField(text, row);
         text += '\n';
     }
+    Q_ASSERT(text.size() == textSize);
     // Each player's rows, best first, in one array (no list per player).
     for (size_t p = 1; p < start.size(); ++p)
         start[p] += start[p - 1];
