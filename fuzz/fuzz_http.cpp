@@ -157,6 +157,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // No other process shares the store; a refresh would only add noise.
     options.refreshSeconds = 86400;
     options.maxConnections = 64;
+    // Every input comes from this one address: a rate per client would
+    // answer most uploads 429 and leave the upload path unfuzzed.
+    options.uploadsPerMinute = 0;
     harness->thread = std::thread([options] {
         int code = -1;
         try {

@@ -1,9 +1,10 @@
 // Load client for quintara-server. Starts the real server on a free loopback
-// port with a fresh store, fills each game mode with uploads of 50-record
-// bodies, then measures table requests, own-score requests and the upload
-// page with N concurrent keep-alive connections. Prints figures; asserts
-// nothing. Every loop is bounded in count and time; traffic goes to 127.0.0.1
-// only.
+// port (a fresh store, or the one given), fills each game mode with uploads
+// of 50-record bodies, then measures table requests, own-score requests and
+// the upload page with N concurrent keep-alive connections, and last more
+// uploads into the full tables. Prints figures, with the server's start-up
+// time and resident memory; asserts nothing. Every loop is bounded in count
+// and time; traffic goes to 127.0.0.1 only.
 
 #include "records/line_scrambler.h"
 #include "records/pass_phrases.h"
@@ -229,6 +230,37 @@ double cpuSeconds(qint64 pid)
 
 qint64 serverPid = 0;
 
+// A field of /proc/PID/status in KiB ("VmRSS", "VmHWM"), or -1.
+long statusKiB(qint64 pid, const char* field)
+{
+    FILE* file = std::fopen(QStringLiteral("/proc/%1/status").arg(pid).toLatin1().constData(), "r");
+    if (!file)
+        return -1;
+    char line[256];
+    long value = -1;
+    const size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, file)) {
+        if (std::strncmp(line, field, length) == 0 && line[length] == ':') {
+            value = std::atol(line + length + 1);
+            break;
+        }
+    }
+    std::fclose(file);
+    return value;
+}
+
+// The server's resident memory now and at its peak so far.
+void printMemory(const char* when, long scores)
+{
+    const long rss = statusKiB(serverPid, "VmRSS");
+    const long peak = statusKiB(serverPid, "VmHWM");
+    std::printf("memory %-28s resident %7.1f MiB (peak %7.1f MiB)", when, rss / 1024.0, peak / 1024.0);
+    if (scores > 0)
+        std::printf(", %6.0f bytes per stored score", rss * 1024.0 / double(scores));
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
 void print(const char* what, const std::function<Figures()>& measure)
 {
     const double cpuBefore = cpuSeconds(serverPid);
@@ -259,9 +291,35 @@ int main(int argc, char* argv[])
     const QCommandLineOption databaseOption(QStringLiteral("database"),
                                             QStringLiteral("Server store (default: a fresh SQLite file)."),
                                             QStringLiteral("URL"));
-    parser.addOptions({entriesOption, clientsOption, secondsOption, databaseOption});
+    const QCommandLineOption storedOption(
+        QStringLiteral("stored"),
+        QStringLiteral("Scores the given store holds already, for the figures per score (0)."),
+        QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption moreOption(
+        QStringLiteral("more"),
+        QStringLiteral("Uploads of 50 per mode into the full tables (default: half the fill)."),
+        QStringLiteral("N"));
+    const QCommandLineOption lineFeedsOption(
+        QStringLiteral("line-feeds-mib"),
+        QStringLiteral("Size of an upload of nothing but line feeds, timed alone (16; 0: none)."),
+        QStringLiteral("MIB"), QStringLiteral("16"));
+    const QCommandLineOption serverOption(QStringLiteral("server"),
+                                          QStringLiteral("The server program (default: the one built here)."),
+                                          QStringLiteral("PATH"), QStringLiteral(QUINTARA_SERVER_BINARY));
+    const QCommandLineOption serverArgOption(
+        QStringLiteral("server-arg"),
+        QStringLiteral("An argument for the server, repeatable (default: --upload-rate=0, as every client "
+                       "here has the same address)."),
+        QStringLiteral("ARG"));
+    parser.addOptions({entriesOption, clientsOption, secondsOption, databaseOption, storedOption, moreOption,
+                       lineFeedsOption, serverOption, serverArgOption});
     parser.process(app);
-    const int entries = std::clamp(parser.value(entriesOption).toInt(), 50, 100000);
+    // 0: the store is used as it is given, without filling.
+    const int entries = parser.value(entriesOption).toInt() == 0
+        ? 0
+        : std::clamp(parser.value(entriesOption).toInt(), 50, 100000);
+    const long stored = std::max(0L, parser.value(storedOption).toLong());
+    const int lineFeedsMiB = std::clamp(parser.value(lineFeedsOption).toInt(), 0, 1024);
     const int clients = std::clamp(parser.value(clientsOption).toInt(), 1, 256);
     const auto limit = std::chrono::milliseconds(std::clamp(parser.value(secondsOption).toInt(), 1, 60) * 1000);
 
@@ -274,13 +332,16 @@ int main(int argc, char* argv[])
     server.setStandardErrorFile(dir.filePath(QStringLiteral("server.log")));
     // The server ends with this program, however it ends.
     server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    server.start(QStringLiteral(QUINTARA_SERVER_BINARY),
-                 {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--database"), database});
-    int port = 0;
+    QStringList serverArguments{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--database"),
+                                database};
+    serverArguments += parser.isSet(serverArgOption) ? parser.values(serverArgOption)
+                                                     : QStringList{QStringLiteral("--upload-rate=0")};
     QElapsedTimer waiting;
     waiting.start();
+    server.start(parser.value(serverOption), serverArguments);
+    int port = 0;
     QByteArray out;
-    while (port == 0 && waiting.elapsed() < 30000 && server.state() != QProcess::NotRunning) {
+    while (port == 0 && waiting.elapsed() < 300000 && server.state() != QProcess::NotRunning) {
         server.waitForReadyRead(200);
         out += server.readAllStandardOutput();
         const auto match = QRegularExpression(QStringLiteral(":(\\d+)\\n")).match(QString::fromUtf8(out));
@@ -292,9 +353,13 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    const double startSeconds = double(waiting.elapsed()) / 1000.0;
     serverPid = server.processId();
-    std::printf("quintara-server on port %d, %d entries per mode, %d clients, store %s\n", port, entries, clients,
-                database.startsWith(QLatin1String("sqlite:")) ? "SQLite" : "PostgreSQL");
+    std::printf("quintara-server on port %d, %ld scores stored before, %d entries per mode to add, %d clients, "
+                "store %s\n",
+                port, stored, entries, clients, database.startsWith(QLatin1String("sqlite:")) ? "SQLite" : "PostgreSQL");
+    std::printf("start-up: listening after %.2f s\n", startSeconds);
+    printMemory("after start-up", stored);
 
     // Fill: uploads of 50 new records each, the three modes in turn.
     const QStringList modes{QStringLiteral("Training"), QStringLiteral("Knockout"), QStringLiteral("Reverse Training")};
@@ -314,15 +379,19 @@ int main(int argc, char* argv[])
         return made;
     };
     const std::vector<std::string> uploads = makeUploads(0, uploadsPerMode);
-    std::printf("upload body: %zu bytes for %d records\n", uploads.front().size(), PerUpload);
-    print("uploads of 50 new records", [&] {
-        return run(port, clients, long(uploads.size()), std::chrono::minutes(10),
-                   [&](long n) { return uploads[size_t(n)]; });
-    });
-    print("uploads of 50 known records", [&] {
-        return run(port, clients, std::min<long>(long(uploads.size()), 600), std::chrono::minutes(5),
-                   [&](long n) { return uploads[size_t(n)]; });
-    });
+    if (!uploads.empty()) {
+        std::printf("upload body: %zu bytes for %d records\n", uploads.front().size(), PerUpload);
+        print("uploads of 50 new records", [&] {
+            return run(port, clients, long(uploads.size()), std::chrono::minutes(10),
+                       [&](long n) { return uploads[size_t(n)]; });
+        });
+        print("uploads of 50 known records", [&] {
+            return run(port, clients, std::min<long>(long(uploads.size()), 600), std::chrono::minutes(5),
+                       [&](long n) { return uploads[size_t(n)]; });
+        });
+    }
+    long scores = stored + long(uploads.size()) * PerUpload;
+    printMemory("after the fill", scores);
 
     Connection probe(port);
     std::string table;
@@ -338,14 +407,35 @@ int main(int argc, char* argv[])
     print("GET all scores, plain", [&] { return run(port, clients, 2000000, limit, [&](long) { return tablePlain; }); });
     print("GET own scores", [&] { return run(port, clients, 2000000, limit, [&](long) { return own; }); });
     print("GET upload page", [&] { return run(port, clients, 2000000, limit, [&](long) { return page; }); });
+    printMemory("after the GET runs", scores);
 
-    // Last, new records into tables that already hold every entry (they
-    // grow by half): every rebuild is of a full table.
-    const std::vector<std::string> more = makeUploads(uploadsPerMode, std::max(1, uploadsPerMode / 2));
+    // Then new records into tables that already hold every entry (they
+    // grow by half, or by --more uploads per mode): every rebuild is of a
+    // full table.
+    const int moreUploads = parser.isSet(moreOption) ? std::clamp(parser.value(moreOption).toInt(), 1, 100000)
+                                                     : std::max(1, uploadsPerMode / 2);
+    // Past every record the fill made, and past those of an earlier run on the same store.
+    const int firstMore = std::max(uploadsPerMode, 1000000);
+    const std::vector<std::string> more = makeUploads(firstMore, moreUploads);
     print("uploads of 50 new, tables full", [&] {
         return run(port, clients, long(more.size()), std::chrono::minutes(10),
                    [&](long n) { return more[size_t(n)]; });
     });
+    scores += long(more.size()) * PerUpload;
+    printMemory("after the last uploads", scores);
+
+    // Last, one upload of nothing but line feeds, the largest the server takes:
+    // how long its check holds up the uploads behind it.
+    if (lineFeedsMiB > 0) {
+        const std::string head = "uploaddata=";
+        const std::string body = head + std::string(size_t(lineFeedsMiB) * 1024 * 1024 - head.size(), '\n');
+        const std::string request = "POST /app/uploadscores.php HTTP/1.1\r\nHost: bench\r\n"
+                                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+            + std::to_string(body.size()) + "\r\n\r\n" + body;
+        print("upload of line feeds only", [&] {
+            return run(port, 1, 1, std::chrono::minutes(60), [&](long) { return request; });
+        });
+    }
 
     server.terminate();
     server.waitForFinished(20000);

@@ -61,7 +61,7 @@ int RunServer(const ServerOptions& options, ServerControl* control)
                                  routes->setTables(tables);
                              });
                          });
-    routes = std::make_unique<Routes>(io, service);
+    routes = std::make_unique<Routes>(io, service, options);
 
     QString error;
     qInfo().noquote() << "opening" << options.database.displayText();

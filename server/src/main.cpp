@@ -9,8 +9,16 @@
 
 #include <cstdio>
 
+#include <malloc.h>
+
 int main(int argc, char* argv[])
 {
+    // Blocks of a megabyte or more (the tables' texts, request bodies) are
+    // given back to the system when freed. Without a fixed threshold the C
+    // library raises it to the size of the largest block freed, and the
+    // tables, built anew after every batch of uploads, then stay in the
+    // heap as holes the process keeps.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quintara-server"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUINTARA_VERSION));

@@ -35,12 +35,13 @@ QString HtmlEscape(const QString& text)
     return out;
 }
 
-std::string UploadPage()
+std::string UploadPage(std::uint64_t maxUploadBytes)
 {
     return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
            "<title>Quintara Upload Loaded</title></head><body>"
            "<form method=\"post\" action=\"/app/uploadscores.php\" accept-charset=\"utf-8\" "
-           "enctype=\"application/x-www-form-urlencoded\">"
+           "enctype=\"application/x-www-form-urlencoded\" data-max-upload-bytes=\""
+        + std::to_string(maxUploadBytes) + "\">"
            "<p>Score records, each followed by a line NEXTFILE:</p>"
            "<textarea name=\"uploaddata\" rows=\"10\" cols=\"80\"></textarea><br>"
            "<input type=\"submit\" name=\"submitbutton\" value=\"Upload\">"

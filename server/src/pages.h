@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,7 +16,9 @@ QString HtmlEscape(const QString& text);
 
 // The upload page the game loads into its hidden browser: title
 // "Quintara Upload Loaded", a form with "uploaddata" and "submitbutton".
-std::string UploadPage();
+// The form's data-max-upload-bytes attribute says the largest request body
+// the server takes (the form as sent, url-encoded).
+std::string UploadPage(std::uint64_t maxUploadBytes);
 
 // What one upload came to.
 struct UploadSummary

@@ -14,7 +14,7 @@ ScoreService::~ScoreService()
 
 bool ScoreService::start(QString* error)
 {
-    std::optional<ScoresByMode> scores = m_writer.start(error);
+    std::optional<RankedByMode> scores = m_writer.start(error);
     if (!scores)
         return false;
     m_publisher.start(std::move(*scores));

@@ -10,6 +10,8 @@
 
 #include <atomic>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The columns an insert sets, bound by bindScore().
@@ -37,13 +39,26 @@ public:
     }
 
     bool open(QString* error) override;
-    std::optional<QList<StoredScore>> loadScores(const QString& gameMode, QString* error) override;
+    bool readScores(const QString& gameMode, const EachScore& each, QString* error) override;
+    bool readContentKeys(const EachKey& each, QString* error) override;
     std::optional<QHash<QString, ModeState>> modeStates(QString* error) override;
-    std::optional<QList<QByteArray>> loadContentKeys(QString* error) override;
+    bool hideScores(const QList<HiddenScore>& scores, QString* error) override;
     std::optional<QList<UploadOutcome>> storeUploads(const QList<QList<NewScore>>& uploads,
                                                      QString* error) override;
+    std::optional<QString> fileProblem() override;
 
 private:
+    // Which file a path names: its device and inode.
+    struct FileIdentity
+    {
+        dev_t device = 0;
+        ino_t inode = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
+    static std::optional<FileIdentity> identityOf(const QString& path);
+    // Lets go of the pages a whole read brought into SQLite's cache.
+    void releaseCache();
+
     bool postgres() const { return m_url.kind == DatabaseUrl::Kind::Postgresql; }
     QSqlDatabase db() const { return QSqlDatabase::database(m_connectionName, false); }
     bool connect(QString* error);
@@ -59,8 +74,50 @@ private:
 
     DatabaseUrl m_url;
     QString m_connectionName;
+    // The SQLite file and its write-ahead log as opened (the log once it is there).
+    std::optional<FileIdentity> m_file;
+    std::optional<FileIdentity> m_log;
     static inline std::atomic<int> s_counter{0};
 };
+
+std::optional<SqlScoreStore::FileIdentity> SqlScoreStore::identityOf(const QString& path)
+{
+    struct stat status{};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino};
+}
+
+std::optional<QString> SqlScoreStore::fileProblem()
+{
+    if (postgres() || !m_file)
+        return std::nullopt;
+    const std::optional<FileIdentity> now = identityOf(m_url.path);
+    if (!now)
+        return QStringLiteral("the database file %1 was removed").arg(m_url.path);
+    if (*now != *m_file)
+        return QStringLiteral("the database file %1 was replaced").arg(m_url.path);
+    const QString logPath = m_url.path + QStringLiteral("-wal");
+    const std::optional<FileIdentity> log = identityOf(logPath);
+    if (!m_log) {
+        // SQLite makes its log with the first write and keeps it while open.
+        m_log = log;
+        return std::nullopt;
+    }
+    if (!log)
+        return QStringLiteral("the database log %1 was removed").arg(logPath);
+    if (*log != *m_log)
+        return QStringLiteral("the database log %1 was replaced").arg(logPath);
+    return std::nullopt;
+}
+
+void SqlScoreStore::releaseCache()
+{
+    if (postgres())
+        return;
+    QSqlQuery query(db());
+    query.exec(QStringLiteral("PRAGMA shrink_memory"));
+}
 
 bool SqlScoreStore::fail(const QSqlError& sqlError, const QString& what, QString* error)
 {
@@ -138,6 +195,12 @@ bool SqlScoreStore::connect(QString* error)
             return false;
         if (!exec(query, QStringLiteral("PRAGMA cache_size=-65536"), error))
             return false;
+        // The file first opened: if it is removed or replaced, what is
+        // stored after that is lost (a connection made again keeps to it).
+        if (!m_file) {
+            m_file = identityOf(m_url.path);
+            m_log = identityOf(m_url.path + QStringLiteral("-wal"));
+        }
     }
     return true;
 }
@@ -177,6 +240,11 @@ bool SqlScoreStore::migrate(QString* error)
                        "uploaded_at BIGINT NOT NULL)")
             .arg(idColumn),
         QStringLiteral("CREATE INDEX IF NOT EXISTS scores_by_mode ON scores (game_mode, id)"),
+        // Version 2: scores the tables leave out, each with why and when.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS hidden_scores ("
+                       "score_id BIGINT PRIMARY KEY REFERENCES scores (id), "
+                       "reason TEXT NOT NULL, "
+                       "hidden_at BIGINT NOT NULL)"),
     };
     for (const QString& statement : statements) {
         if (!exec(query, statement, error))
@@ -192,7 +260,9 @@ bool SqlScoreStore::migrate(QString* error)
                          .arg(ScoreSchemaVersion);
         return rollback();
     }
-    // Later versions add their steps here, each from the version before it.
+    // Each version's tables are made above if missing (version 2 adds
+    // hidden_scores to version 1); later versions add their steps here, each
+    // from the version before it.
     if (version < ScoreSchemaVersion) {
         query.prepare(QStringLiteral("INSERT INTO schema_version (version) VALUES (?)"));
         query.addBindValue(ScoreSchemaVersion);
@@ -211,48 +281,58 @@ bool SqlScoreStore::open(QString* error)
     return connect(error) && migrate(error);
 }
 
-std::optional<QList<StoredScore>> SqlScoreStore::loadScores(const QString& gameMode, QString* error)
+bool SqlScoreStore::readScores(const QString& gameMode, const EachScore& each, QString* error)
 {
     if (!ensureConnected(error))
-        return std::nullopt;
-    QSqlQuery query(db());
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT id, record_name, player, stamp, stamp_seconds, score, finished "
-                                 "FROM scores WHERE game_mode = ?"));
-    query.addBindValue(gameMode);
-    if (!query.exec()) {
-        fail(query.lastError(), QStringLiteral("cannot read the %1 scores").arg(gameMode), error);
-        return std::nullopt;
+        return false;
+    {
+        QSqlQuery query(db());
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("SELECT s.id, s.record_name, s.player, s.stamp, s.stamp_seconds, s.score, "
+                                     "s.finished, h.score_id FROM scores s "
+                                     "LEFT JOIN hidden_scores h ON h.score_id = s.id WHERE s.game_mode = ?"));
+        query.addBindValue(gameMode);
+        if (!query.exec())
+            return fail(query.lastError(), QStringLiteral("cannot read the %1 scores").arg(gameMode), error);
+        while (query.next()) {
+            StoredScore score;
+            score.id = query.value(0).toLongLong();
+            score.gameMode = gameMode;
+            score.entry.fileName = query.value(1).toString();
+            score.entry.playerName = query.value(2).toString();
+            score.entry.date = query.value(3).toString();
+            if (!query.value(4).isNull())
+                score.dateSeconds = query.value(4).toLongLong();
+            score.entry.score = query.value(5).toInt();
+            score.entry.finished = query.value(6).toInt() != 0;
+            each(std::move(score), !query.value(7).isNull());
+        }
+        if (query.lastError().isValid())
+            return fail(query.lastError(), QStringLiteral("cannot read the %1 scores").arg(gameMode), error);
     }
-    QList<StoredScore> scores;
-    while (query.next()) {
-        StoredScore score;
-        score.id = query.value(0).toLongLong();
-        score.gameMode = gameMode;
-        score.entry.fileName = query.value(1).toString();
-        score.entry.playerName = query.value(2).toString();
-        score.entry.date = query.value(3).toString();
-        if (!query.value(4).isNull())
-            score.dateSeconds = query.value(4).toLongLong();
-        score.entry.score = query.value(5).toInt();
-        score.entry.finished = query.value(6).toInt() != 0;
-        scores.append(std::move(score));
-    }
-    return scores;
+    releaseCache();
+    return true;
 }
 
-std::optional<QList<QByteArray>> SqlScoreStore::loadContentKeys(QString* error)
+bool SqlScoreStore::readContentKeys(const EachKey& each, QString* error)
 {
     if (!ensureConnected(error))
-        return std::nullopt;
-    QSqlQuery query(db());
-    query.setForwardOnly(true);
-    if (!exec(query, QStringLiteral("SELECT content_key FROM scores"), error))
-        return std::nullopt;
-    QList<QByteArray> keys;
-    while (query.next())
-        keys.append(query.value(0).toString().toLatin1());
-    return keys;
+        return false;
+    {
+        QSqlQuery query(db());
+        query.setForwardOnly(true);
+        if (!exec(query, QStringLiteral("SELECT content_key FROM scores"), error))
+            return false;
+        QByteArray key;
+        while (query.next()) {
+            key = query.value(0).toString().toLatin1();
+            each(key);
+        }
+        if (query.lastError().isValid())
+            return fail(query.lastError(), QStringLiteral("cannot read the record keys"), error);
+    }
+    releaseCache();
+    return true;
 }
 
 std::optional<QHash<QString, ScoreStore::ModeState>> SqlScoreStore::modeStates(QString* error)
@@ -266,8 +346,51 @@ std::optional<QHash<QString, ScoreStore::ModeState>> SqlScoreStore::modeStates(Q
         return std::nullopt;
     QHash<QString, ModeState> states;
     while (query.next())
-        states.insert(query.value(0).toString(), {query.value(1).toLongLong(), query.value(2).toLongLong()});
+        states.insert(query.value(0).toString(), {query.value(1).toLongLong(), query.value(2).toLongLong(), 0});
+    if (!exec(query, QStringLiteral("SELECT s.game_mode, COUNT(*) FROM hidden_scores h "
+                                    "JOIN scores s ON s.id = h.score_id GROUP BY s.game_mode"),
+              error))
+        return std::nullopt;
+    while (query.next())
+        states[query.value(0).toString()].hidden = query.value(1).toLongLong();
     return states;
+}
+
+bool SqlScoreStore::hideScores(const QList<HiddenScore>& scores, QString* error)
+{
+    if (scores.isEmpty())
+        return true;
+    if (!ensureConnected(error))
+        return false;
+    QSqlDatabase database = db();
+    if (!database.transaction())
+        return fail(database.lastError(), QStringLiteral("cannot start a transaction"), error);
+    {
+        QSqlQuery insert(database);
+        if (!insert.prepare(QStringLiteral("INSERT INTO hidden_scores (score_id, reason, hidden_at) VALUES (?, ?, ?) "
+                                           "ON CONFLICT (score_id) DO NOTHING"))) {
+            fail(insert.lastError(), QStringLiteral("cannot prepare the hiding"), error);
+            database.rollback();
+            return false;
+        }
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        for (const HiddenScore& score : scores) {
+            insert.bindValue(0, score.id);
+            insert.bindValue(1, score.reason);
+            insert.bindValue(2, now);
+            if (!insert.exec()) {
+                fail(insert.lastError(), QStringLiteral("cannot hide a score"), error);
+                database.rollback();
+                return false;
+            }
+        }
+    }
+    if (!database.commit()) {
+        fail(database.lastError(), QStringLiteral("cannot commit the hiding"), error);
+        database.rollback();
+        return false;
+    }
+    return true;
 }
 
 // The values of one row of the insert, from placeholder `first` on.
@@ -393,6 +516,29 @@ std::optional<QList<ScoreStore::UploadOutcome>> SqlScoreStore::storeUploads(cons
 }
 
 } // namespace
+
+std::optional<QList<StoredScore>> ScoreStore::loadScores(const QString& gameMode, QString* error)
+{
+    QList<StoredScore> scores;
+    const bool read = readScores(
+        gameMode,
+        [&scores](StoredScore&& score, bool hidden) {
+            if (!hidden)
+                scores.append(std::move(score));
+        },
+        error);
+    if (!read)
+        return std::nullopt;
+    return scores;
+}
+
+std::optional<QList<QByteArray>> ScoreStore::loadContentKeys(QString* error)
+{
+    QList<QByteArray> keys;
+    if (!readContentKeys([&keys](QByteArrayView key) { keys.append(key.toByteArray()); }, error))
+        return std::nullopt;
+    return keys;
+}
 
 std::optional<QList<qint64>> ScoreStore::storeScores(const QList<NewScore>& scores, QString* error)
 {

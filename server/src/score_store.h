@@ -8,10 +8,12 @@
 #include "score_tables.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,23 +32,49 @@ public:
         std::optional<qint64> dateSeconds;
     };
 
+    // What the store holds of a mode: every score and the hidden ones.
     struct ModeState
     {
         qint64 count = 0;
         qint64 maxId = 0;
+        qint64 hidden = 0;
         bool operator==(const ModeState&) const = default;
     };
+
+    // A score to hide from the tables, and why. The score stays stored (and
+    // its record known); only the tables leave it out.
+    struct HiddenScore
+    {
+        qint64 id = 0;
+        QString reason;
+    };
+
+    using EachScore = std::function<void(StoredScore&& score, bool hidden)>;
+    using EachKey = std::function<void(QByteArrayView hexKey)>;
 
     virtual ~ScoreStore() = default;
 
     // Connects and creates or migrates the schema.
     virtual bool open(QString* error) = 0;
-    // Every listed score of a mode, in no particular order.
-    virtual std::optional<QList<StoredScore>> loadScores(const QString& gameMode, QString* error) = 0;
-    // The content key of every stored score.
-    virtual std::optional<QList<QByteArray>> loadContentKeys(QString* error) = 0;
-    // Count and highest id per mode: tells whether another process added scores.
+    // Calls `each` for every score of a mode, hidden or not, in no
+    // particular order, one at a time (a mode is never all in memory as
+    // text at once). False, with `error`, when the store cannot be read.
+    virtual bool readScores(const QString& gameMode, const EachScore& each, QString* error) = 0;
+    // Calls `each` with the content key (hex) of every stored score.
+    virtual bool readContentKeys(const EachKey& each, QString* error) = 0;
+    // Count, highest id and hidden scores per mode: tells whether another
+    // process added or hid scores.
     virtual std::optional<QHash<QString, ModeState>> modeStates(QString* error) = 0;
+    // Hides `scores` (already hidden ones stay as they are).
+    virtual bool hideScores(const QList<HiddenScore>& scores, QString* error) = 0;
+    // Why what is stored now may be lost, or nothing: a store in a file
+    // notices when the file it opened was removed or replaced under it.
+    virtual std::optional<QString> fileProblem() { return std::nullopt; }
+
+    // Every listed (not hidden) score of a mode, in no particular order.
+    std::optional<QList<StoredScore>> loadScores(const QString& gameMode, QString* error);
+    // The content key of every stored score.
+    std::optional<QList<QByteArray>> loadContentKeys(QString* error);
     // What became of one upload's scores: for each score its new id, or 0
     // when the record was already stored; or nothing, with `error`, when the
     // upload could not be stored (then none of its scores is).
@@ -69,5 +97,6 @@ public:
 
 std::unique_ptr<ScoreStore> CreateSqlScoreStore(const DatabaseUrl& url);
 
-// The schema version this server writes.
-inline constexpr int ScoreSchemaVersion = 1;
+// The schema version this server writes. 2: hidden_scores, the scores the
+// tables leave out, with the reason.
+inline constexpr int ScoreSchemaVersion = 2;

@@ -41,6 +41,16 @@ namespace {
 constexpr char Loaded[] = "LOADED\n";
 constexpr char Separator[] = " --- ";
 
+constexpr size_t TimestampLength = 19;  // dd-MM-yyyy HH:mm:ss
+
+size_t decimalDigits(qint64 value)
+{
+    size_t digits = value < 0 ? 2 : 1;
+    for (qint64 rest = value < 0 ? -(value / 10) : value / 10; rest != 0; rest /= 10)
+        ++digits;
+    return digits;
+}
+
 void appendNumber(std::string& out, qint64 value)
 {
     char buffer[24];
@@ -68,38 +78,121 @@ std::string GzipCompress(const std::string& data)
         libdeflate_gzip_compress(compressor.get(), data.data(), data.size(), out.data(), out.size());
     if (written == 0)
         throw std::runtime_error("gzip compression failed");
+    // Kept as long as the table: without the room the bound asked for.
     out.resize(written);
+    out.shrink_to_fit();
     return out;
 }
 
-void AppendReplyLineTail(std::string& out, const ScoreEntry& entry)
+namespace {
+
+void appendTwoDigits(char* at, int value)
 {
-    out += Separator;
-    appendText(out, ReplyField(entry.shownName()));
-    out += Separator;
-    appendText(out, ReplyField(entry.date));
-    out += '\n';
+    at[0] = char('0' + value / 10);
+    at[1] = char('0' + value % 10);
 }
 
-void RankedScores::add(QList<StoredScore> scores)
+// Days since 01-01-1970 as year, month and day of the proleptic Gregorian
+// calendar (H. Hinnant's civil_from_days).
+void civilFromDays(qint64 days, qint64* year, int* month, int* day)
 {
-    std::vector<Row> arrived;
-    arrived.reserve(size_t(scores.size()));
-    for (StoredScore& score : scores) {
-        auto player = m_players.constFind(score.entry.playerName);
-        if (player == m_players.constEnd())
-            player = m_players.insert(score.entry.playerName, int(m_players.size()));
-        const size_t tail = m_tails.size();
-        AppendReplyLineTail(m_tails, score.entry);
-        const auto tailSize = quint32(m_tails.size() - tail);
-        const int points = score.entry.score;
-        arrived.push_back({std::make_shared<const StoredScore>(std::move(score)), *player, points, tail, tailSize});
+    days += 719468;
+    const qint64 era = (days >= 0 ? days : days - 146096) / 146097;
+    const qint64 dayOfEra = days - era * 146097;
+    const qint64 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 monthIndex = (5 * dayOfYear + 2) / 153;
+    *day = int(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
+    *month = int(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
+    *year = yearOfEra + era * 400 + (*month <= 2 ? 1 : 0);
+}
+
+} // namespace
+
+void AppendTimestamp(std::string& out, qint64 seconds)
+{
+    constexpr qint64 Day = 86400;
+    const qint64 days = (seconds >= 0 ? seconds : seconds - (Day - 1)) / Day;
+    const qint64 inDay = seconds - days * Day;
+    qint64 year = 0;
+    int month = 0, day = 0;
+    civilFromDays(days, &year, &month, &day);
+    char text[19] = {0, 0, '-', 0, 0, '-', 0, 0, 0, 0, ' ', 0, 0, ':', 0, 0, ':', 0, 0};
+    appendTwoDigits(text, day);
+    appendTwoDigits(text + 3, month);
+    appendTwoDigits(text + 6, int(year / 100 % 100));
+    appendTwoDigits(text + 8, int(year % 100));
+    appendTwoDigits(text + 11, int(inDay / 3600));
+    appendTwoDigits(text + 14, int(inDay / 60 % 60));
+    appendTwoDigits(text + 17, int(inDay % 60));
+    out.append(text, sizeof text);
+}
+
+namespace {
+
+bool rowBefore(const RankedScores::Row& a, const RankedScores::Row& b)
+{
+    if (a.points != b.points)
+        return a.points > b.points;
+    if (a.date != b.date)
+        return a.date < b.date;  // NoDate is the largest
+    return a.id < b.id;
+}
+
+} // namespace
+
+RankedScores::Row RankedScores::makeRow(const StoredScore& score)
+{
+    const QString& name = score.entry.playerName;
+    auto player = m_players.index.constFind(name);
+    if (player == m_players.index.constEnd()) {
+        player = m_players.index.insert(name, int(m_players.names.size()));
+        m_players.names.append(name);
+        m_players.replyFields.append(ReplyField(name).toUtf8());
     }
-    const auto before = [](const Row& a, const Row& b) { return RanksBefore(*a.score, *b.score); };
-    std::sort(arrived.begin(), arrived.end(), before);
-    const auto middle = std::ptrdiff_t(m_rows.size());
-    m_rows.insert(m_rows.end(), std::make_move_iterator(arrived.begin()), std::make_move_iterator(arrived.end()));
-    std::inplace_merge(m_rows.begin(), m_rows.begin() + middle, m_rows.end(), before);
+    Row row;
+    row.id = score.id;
+    row.points = score.entry.score;
+    row.playerAndFinished = (quint32(*player) << 1) | (score.entry.finished ? 1u : 0u);
+    // The date's text is made again from its seconds; one that is not a
+    // real date keeps its text aside.
+    const std::optional<qint64> seconds = TimestampToSeconds(score.entry.date);
+    row.date = seconds ? *seconds : NoDate;
+    if (!seconds)
+        m_otherDates.insert(score.id, score.entry.date);
+    return row;
+}
+
+void RankedScores::append(const StoredScore& score)
+{
+    m_arrived.push_back(makeRow(score));
+}
+
+void RankedScores::rank()
+{
+    if (m_arrived.empty())
+        return;
+    std::sort(m_arrived.begin(), m_arrived.end(), rowBefore);
+    // Merged into a new vector: the old one may be a published table's.
+    auto merged = std::make_shared<std::vector<Row>>();
+    const size_t before = m_rows ? m_rows->size() : 0;
+    merged->reserve(before + m_arrived.size());
+    if (m_rows)
+        std::merge(m_rows->begin(), m_rows->end(), m_arrived.begin(), m_arrived.end(), std::back_inserter(*merged),
+                   rowBefore);
+    else
+        merged->assign(m_arrived.begin(), m_arrived.end());
+    m_rows = std::move(merged);
+    m_arrived.clear();
+    m_arrived.shrink_to_fit();
+}
+
+void RankedScores::add(const QList<StoredScore>& scores)
+{
+    m_arrived.reserve(m_arrived.size() + size_t(scores.size()));
+    for (const StoredScore& score : scores)
+        m_arrived.push_back(makeRow(score));
+    rank();
 }
 
 std::shared_ptr<const TableSnapshot> RankedScores::snapshot(const QString& gameMode) const
@@ -107,42 +200,95 @@ std::shared_ptr<const TableSnapshot> RankedScores::snapshot(const QString& gameM
     auto table = std::make_shared<TableSnapshot>();
     table->gameMode = gameMode;
     table->players = m_players;
+    table->otherDates = m_otherDates;
+    static const auto noRows = std::make_shared<const std::vector<Row>>();
+    table->rows = m_rows ? m_rows : noRows;
+    const std::vector<Row>& rows = *table->rows;
+    const size_t ranked = rows.size();
 
     // SortTop lists the best score always, and after it only scores of 1 or
     // more: in rank order, a prefix.
-    size_t listed = std::min<size_t>(1, m_rows.size());
-    while (listed < m_rows.size() && m_rows[listed].points >= 1)
+    size_t listed = std::min<size_t>(1, ranked);
+    while (listed < ranked && rows[listed].points >= 1)
         ++listed;
-    table->rows.assign(m_rows.begin(), m_rows.begin() + std::ptrdiff_t(listed));
+    table->listed = listed;
 
-    size_t textSize = sizeof Loaded;
-    for (const Row& row : table->rows)
-        textSize += row.tailSize + 24;
+    // The text's exact size first: a table of a million lines is built
+    // into one block of the size it keeps, with nothing spare.
+    size_t textSize = sizeof Loaded - 1;
+    std::vector<int>& start = table->rowsOfPlayerStart;
+    start.assign(size_t(m_players.names.size()) + 1, 0);
+    std::string otherDate;
+    for (size_t i = 0; i < listed; ++i) {
+        const Row& row = rows[i];
+        ++start[size_t(row.player()) + 1];
+        textSize += decimalDigits(qint64(i) + 1) + decimalDigits(row.points) + 3 * (sizeof Separator - 1) + 1;
+        textSize += row.finished() ? 0 : sizeof UnfinishedMark - 1;
+        if (row.date != NoDate) {
+            textSize += TimestampLength;
+        } else {
+            otherDate.clear();
+            table->appendDateField(otherDate, row);
+            textSize += otherDate.size();
+        }
+    }
+    for (qsizetype p = 0; p < m_players.replyFields.size(); ++p)
+        textSize += size_t(start[size_t(p) + 1]) * size_t(m_players.replyFields[p].size());
     std::string text;
     text.reserve(textSize);
     text += Loaded;
-    std::vector<int>& start = table->rowsOfPlayerStart;
-    start.assign(size_t(m_players.size()) + 1, 0);
     for (size_t i = 0; i < listed; ++i) {
-        const Row& row = table->rows[i];
+        const Row& row = rows[i];
         appendNumber(text, qint64(i) + 1);
         text += Separator;
         appendNumber(text, row.points);
-        text.append(m_tails, row.tail, row.tailSize);
-        ++start[size_t(row.player) + 1];
+        text += Separator;
+        const QByteArray& name = m_players.replyFields[row.player()];
+        text.append(name.constData(), size_t(name.size()));
+        if (!row.finished())
+            text += UnfinishedMark;
+        text += Separator;
+        table->appendDateField(text, row);
+        text += '\n';
     }
+    Q_ASSERT(text.size() == textSize);
     // Each player's rows, best first, in one array (no list per player).
     for (size_t p = 1; p < start.size(); ++p)
         start[p] += start[p - 1];
     std::vector<int> next(start.begin(), start.end() - 1);
     table->rowsOfPlayers.resize(listed);
     for (size_t i = 0; i < listed; ++i)
-        table->rowsOfPlayers[size_t(next[size_t(table->rows[i].player)]++)] = int(i);
+        table->rowsOfPlayers[size_t(next[size_t(rows[i].player())]++)] = int(i);
 
     auto plain = std::make_shared<std::string>(std::move(text));
     table->allScoresGzip = std::make_shared<const std::string>(GzipCompress(*plain));
     table->allScoresText = std::move(plain);
     return table;
+}
+
+ScoreEntry TableSnapshot::entry(qsizetype index) const
+{
+    const RankedScores::Row& r = row(index);
+    ScoreEntry entry;
+    entry.playerName = players.names.value(r.player());
+    entry.score = r.points;
+    entry.finished = r.finished();
+    if (r.date == RankedScores::NoDate) {
+        entry.date = otherDates.value(r.id);
+    } else {
+        std::string date;
+        AppendTimestamp(date, r.date);
+        entry.date = QString::fromLatin1(date.data(), qsizetype(date.size()));
+    }
+    return entry;
+}
+
+void TableSnapshot::appendDateField(std::string& out, const RankedScores::Row& row) const
+{
+    if (row.date != RankedScores::NoDate)
+        AppendTimestamp(out, row.date);
+    else
+        appendText(out, ReplyField(otherDates.value(row.id)));
 }
 
 std::shared_ptr<const TableSnapshot> BuildTableSnapshot(const QString& gameMode,
@@ -161,24 +307,27 @@ std::shared_ptr<const TableSnapshot> EmptyTableSnapshot(const QString& gameMode)
 std::string MyScoresText(const TableSnapshot& table, const QString& player)
 {
     std::string text = Loaded;
-    const auto found = table.players.constFind(player);
-    if (found == table.players.constEnd())
+    const auto found = table.players.index.constFind(player);
+    if (found == table.players.index.constEnd())
         return text;
     const size_t first = size_t(table.rowsOfPlayerStart[size_t(*found)]);
     const size_t last = size_t(table.rowsOfPlayerStart[size_t(*found) + 1]);
+    text.reserve(text.size() + (last - first) * 72);
+    std::string date;
     for (size_t k = first; k < last; ++k) {
         const int index = table.rowsOfPlayers[k];
-        const ScoreEntry& entry = table.entry(index);
-        const QString date = ReplyField(entry.date);
+        const RankedScores::Row& row = table.row(index);
+        date.clear();
+        table.appendDateField(date, row);
         appendNumber(text, index + 1);
         text += Separator;
-        appendNumber(text, entry.score);
+        appendNumber(text, row.points);
         text += Separator;
-        appendNumber(text, entry.score);
+        appendNumber(text, row.points);
         text += " - ";
-        appendText(text, date);
+        text += date;
         text += Separator;
-        appendText(text, date);
+        text += date;
         text += '\n';
     }
     return text;

@@ -5,10 +5,12 @@
 
 #include "records/record_reader.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,8 +25,9 @@ struct StoredScore
     std::optional<qint64> dateSeconds;  // TIMESTAMP as seconds, when it is a real date
 };
 
-// Appends " --- name --- date\n", the end of the score's reply line, to `out`.
-void AppendReplyLineTail(std::string& out, const ScoreEntry& entry);
+// Appends "dd-MM-yyyy HH:mm:ss" for `seconds` since 01-01-1970 00:00:00
+// (the inverse of TimestampToSeconds, for years 1 to 9999).
+void AppendTimestamp(std::string& out, qint64 seconds);
 
 // The order the table ranks equal scores in: by date (real dates first,
 // earliest first), then by arrival.
@@ -40,52 +43,83 @@ struct TableSnapshot;
 // the table order of SortTop over a list in ComesBeforeByDate order.
 bool RanksBefore(const StoredScore& a, const StoredScore& b);
 
+// The players of a table: each name once, with its index.
+struct PlayerNames
+{
+    QHash<QString, int> index;
+    QList<QString> names;
+    QList<QByteArray> replyFields;  // ReplyField(name) as UTF-8
+};
+
 // Every stored score of one game mode, kept in rank order by the server's
-// publisher: new scores are merged in rather than the whole mode sorted again,
-// and each player's name is looked up once, when a score arrives. Scores are
-// shared, never copied, with the snapshots made from them.
+// publisher: new scores are merged in rather than the whole mode sorted
+// again. A score is kept as one small row of numbers; its player's name is
+// kept once per player, and its date as the seconds it stands for (the text
+// is made from them), so a million scores take some tens of megabytes.
+// Rows are shared, never copied, with the snapshot made from them, until
+// the next change.
 class RankedScores
 {
 public:
-    // Adds `scores` (of this mode, in any order).
-    void add(QList<StoredScore> scores);
-    qsizetype size() const { return qsizetype(m_rows.size()); }
-    // The table served for these scores.
-    std::shared_ptr<const TableSnapshot> snapshot(const QString& gameMode) const;
-
+    // One ranked score.
     struct Row
     {
-        std::shared_ptr<const StoredScore> score;
-        int player = 0;       // index of the player's name in the players
-        int points = 0;       // score->entry.score, at hand
-        size_t tail = 0;      // where the score's reply line tail is in the tails
-        quint32 tailSize = 0;
+        qint64 id = 0;       // store order: the order of arrival
+        qint64 date = 0;     // the time stamp as seconds, or NoDate
+        qint32 points = 0;
+        quint32 playerAndFinished = 0;  // player index << 1, | 1 when finished
+
+        int player() const { return int(playerAndFinished >> 1); }
+        bool finished() const { return playerAndFinished & 1; }
     };
+    // The date of a score whose time stamp is not a real date (such scores
+    // rank after the others of their points, and keep their text aside).
+    static constexpr qint64 NoDate = std::numeric_limits<qint64>::max();
+
+    // Merges `scores` (of this mode, in any order) in.
+    void add(const QList<StoredScore>& scores);
+    // Many scores at once (a whole mode read from the store): each appended
+    // as it comes, then all ranked by one rank().
+    void append(const StoredScore& score);
+    void rank();
+
+    // The ranked scores.
+    qsizetype size() const { return m_rows ? qsizetype(m_rows->size()) : 0; }
+    // The table served for the ranked scores.
+    std::shared_ptr<const TableSnapshot> snapshot(const QString& gameMode) const;
 
 private:
-    std::vector<Row> m_rows;       // in RanksBefore order
-    QHash<QString, int> m_players;  // player name -> index
-    // Every reply line tail, one after another in order of arrival: building
-    // a table reads them from one block rather than from every score.
-    std::string m_tails;
+    Row makeRow(const StoredScore& score);
+
+    // In rank order; replaced, never changed, once a snapshot may share it.
+    std::shared_ptr<const std::vector<Row>> m_rows;
+    std::vector<Row> m_arrived;  // appended, not yet ranked
+    PlayerNames m_players;
+    QHash<qint64, QString> m_otherDates;  // id -> time stamp text, of the scores with NoDate
 };
 
 struct TableSnapshot
 {
     QString gameMode;
-    // The listed scores in rank order: rank k is rows[k - 1].
-    std::vector<RankedScores::Row> rows;
-    // Each player's ranks: the names, and for name index p the rows
+    // Every ranked score of the mode; the table lists the first `listed`
+    // (rank k is row k - 1).
+    std::shared_ptr<const std::vector<RankedScores::Row>> rows;
+    size_t listed = 0;
+    PlayerNames players;
+    QHash<qint64, QString> otherDates;
+    // Each player's ranks: for name index p the rows
     // rowsOfPlayers[rowsOfPlayerStart[p] .. rowsOfPlayerStart[p + 1]) (rank - 1, best first).
-    QHash<QString, int> players;
     std::vector<int> rowsOfPlayerStart;
     std::vector<int> rowsOfPlayers;
     std::shared_ptr<const std::string> allScoresText;  // "LOADED\n" then one line per rank
     std::shared_ptr<const std::string> allScoresGzip;  // the same, gzip-compressed
 
-    qsizetype size() const { return qsizetype(rows.size()); }
-    // The entry of rank `index` + 1.
-    const ScoreEntry& entry(qsizetype index) const { return rows[size_t(index)].score->entry; }
+    qsizetype size() const { return qsizetype(listed); }
+    const RankedScores::Row& row(qsizetype index) const { return (*rows)[size_t(index)]; }
+    // The entry of rank `index` + 1 (without its record name).
+    ScoreEntry entry(qsizetype index) const;
+    // Appends the date field of a row's reply line.
+    void appendDateField(std::string& out, const RankedScores::Row& row) const;
 };
 
 // Ranks `scores` (all of one mode, in any order) with SortTop's rules: best
@@ -97,6 +131,8 @@ std::shared_ptr<const TableSnapshot> BuildTableSnapshot(const QString& gameMode,
 std::shared_ptr<const TableSnapshot> EmptyTableSnapshot(const QString& gameMode);
 
 // "LOADED\n" then, for each row of `player`, "rank --- score --- score - date --- date\n".
+// Every line is made of numbers and a date of 19 characters: its length is
+// bounded whatever was stored.
 std::string MyScoresText(const TableSnapshot& table, const QString& player);
 
 // gzip (RFC 1952) of `data`.

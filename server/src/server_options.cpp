@@ -1,5 +1,7 @@
 #include "server_options.h"
 
+#include "http/upload_rate_limit.h"
+
 #include <QCommandLineParser>
 
 bool ParseListenAddress(const QString& text, QString* host, quint16* port)
@@ -87,7 +89,23 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const QString& de
         QStringLiteral("How often to look for scores stored by other server processes sharing "
                        "the database (default %1).").arg(ServerOptions::DefaultRefreshSeconds),
         QStringLiteral("SECONDS"), QString::number(ServerOptions::DefaultRefreshSeconds));
-    parser.addOptions({listen, database, maxUpload, idle, maxConnections, refresh});
+    const QCommandLineOption uploadRate(
+        QStringLiteral("upload-rate"),
+        QStringLiteral("Uploads one client may send per minute; more get 429 with the seconds to wait "
+                       "(default %1; 0: no limit).").arg(ServerOptions::DefaultUploadsPerMinute),
+        QStringLiteral("N"), QString::number(ServerOptions::DefaultUploadsPerMinute));
+    const QCommandLineOption uploadBurst(
+        QStringLiteral("upload-burst"),
+        QStringLiteral("Uploads one client may send at once before the rate applies (default %1).")
+            .arg(ServerOptions::DefaultUploadBurst),
+        QStringLiteral("N"), QString::number(ServerOptions::DefaultUploadBurst));
+    const QCommandLineOption trustedProxy(
+        QStringLiteral("trusted-proxy"),
+        QStringLiteral("Address of a reverse proxy in front of the server: for connections from it, the "
+                       "client is the last address of X-Forwarded-For."),
+        QStringLiteral("ADDR"));
+    parser.addOptions({listen, database, maxUpload, idle, maxConnections, refresh, uploadRate, uploadBurst,
+                       trustedProxy});
 
     auto failWith = [&result](const QString& text) {
         result.error = text;
@@ -129,6 +147,20 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const QString& de
     if (!positiveNumber(parser.value(refresh), 86400, &number))
         return failWith(QStringLiteral("--refresh-seconds wants seconds from 1"));
     options.refreshSeconds = int(number);
+    bool ok = false;
+    const int rate = parser.value(uploadRate).toInt(&ok);
+    if (!ok || rate < 0 || rate > 1000000)
+        return failWith(QStringLiteral("--upload-rate wants uploads per minute from 0 (no limit)"));
+    options.uploadsPerMinute = rate;
+    if (!positiveNumber(parser.value(uploadBurst), 1000000, &number))
+        return failWith(QStringLiteral("--upload-burst wants a number from 1"));
+    options.uploadBurst = int(number);
+    if (parser.isSet(trustedProxy)) {
+        const std::optional<std::string> address = CanonicalAddress(parser.value(trustedProxy).toStdString());
+        if (!address)
+            return failWith(QStringLiteral("--trusted-proxy wants an IP address, got \"%1\"").arg(parser.value(trustedProxy)));
+        options.trustedProxy = QString::fromStdString(*address);
+    }
     result.options = options;
     return result;
 }

@@ -17,6 +17,8 @@ struct ServerOptions
     static constexpr int DefaultReadSeconds = 10;
     static constexpr int DefaultMaxConnections = 2048;
     static constexpr int DefaultRefreshSeconds = 5;
+    static constexpr int DefaultUploadsPerMinute = 30;
+    static constexpr int DefaultUploadBurst = 20;
 
     QString host = QStringLiteral("127.0.0.1");
     quint16 port = 8765;  // 0: any free port, reported on stdout
@@ -25,6 +27,9 @@ struct ServerOptions
     int readSeconds = DefaultReadSeconds;
     int maxConnections = DefaultMaxConnections;
     int refreshSeconds = DefaultRefreshSeconds;  // re-read tables another server process changed
+    int uploadsPerMinute = DefaultUploadsPerMinute;  // per client; 0: no limit
+    int uploadBurst = DefaultUploadBurst;            // uploads a client may send at once
+    QString trustedProxy;  // its X-Forwarded-For names the client; empty: none
 };
 
 struct ParsedOptions

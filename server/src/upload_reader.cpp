@@ -1,5 +1,7 @@
 #include "upload_reader.h"
 
+#include "upload_rules.h"
+
 #include "records/line_scrambler.h"
 #include "records/pass_phrases.h"
 #include "records/record_format.h"
@@ -11,6 +13,7 @@
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/sha.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -30,24 +33,43 @@ QString unknownGameMode(const QString& mode)
 
 namespace {
 
-// Lines end at CR LF, at a lone LF or at a lone CR, as in the local reader.
-QList<QByteArrayView> splitLines(QByteArrayView data)
+// The lines of a record one after another: they end at CR LF, at a lone LF
+// or at a lone CR, as in the local reader. The next CR and the next LF are
+// each searched for again only once passed, so a text of many short lines
+// takes linear time, and no list of lines is made.
+class LineReader
 {
-    QList<QByteArrayView> lines;
-    qsizetype pos = 0;
-    const qsizetype n = data.size();
-    while (pos < n) {
-        qsizetype i = pos;
-        while (i < n && data[i] != '\r' && data[i] != '\n')
-            ++i;
-        lines.append(data.sliced(pos, i - pos));
-        if (i < n && data[i] == '\r' && i + 1 < n && data[i + 1] == '\n')
-            pos = i + 2;
-        else
-            pos = i + 1;
+public:
+    explicit LineReader(QByteArrayView data) : m_data(data) {}
+
+    bool atEnd() const { return m_pos >= m_data.size(); }
+
+    QByteArrayView next()
+    {
+        const qsizetype start = m_pos;
+        if (m_nextCr < start)
+            m_nextCr = find('\r', start);
+        if (m_nextLf < start)
+            m_nextLf = find('\n', start);
+        const qsizetype end = std::min(m_nextCr, m_nextLf);
+        m_pos = end;
+        if (m_pos < m_data.size())
+            m_pos += (m_data[m_pos] == '\r' && m_pos + 1 < m_data.size() && m_data[m_pos + 1] == '\n') ? 2 : 1;
+        return m_data.sliced(start, end - start);
     }
-    return lines;
-}
+
+private:
+    qsizetype find(char c, qsizetype from) const
+    {
+        const void* at = std::memchr(m_data.data() + from, c, size_t(m_data.size() - from));
+        return at ? qsizetype(static_cast<const char*>(at) - m_data.data()) : m_data.size();
+    }
+
+    QByteArrayView m_data;
+    qsizetype m_pos = 0;
+    qsizetype m_nextCr = -1;
+    qsizetype m_nextLf = -1;
+};
 
 bool isRecordName(const QString& name)
 {
@@ -70,24 +92,85 @@ qsizetype trailingBreak(QByteArrayView text)
     return 0;
 }
 
-// SHA-256 of `lines` joined by LF, by OpenSSL, which uses the processor's
+// Feeds `content`'s lines joined by LF to `add`, line endings and trailing
+// empty lines left out; false as soon as `add` fails.
+template <typename Add>
+bool addJoinedLines(QByteArrayView content, Add add)
+{
+    LineReader lines(content);
+    qsizetype emptyLines = 0;  // held back until a line with text follows
+    bool first = true;
+    while (!lines.atEnd()) {
+        const QByteArrayView line = lines.next();
+        if (line.isEmpty()) {
+            ++emptyLines;
+            continue;
+        }
+        for (; emptyLines > 0; --emptyLines) {
+            if (!(first || add(QByteArrayView("\n"))))
+                return false;
+            first = false;
+        }
+        if (!(first || add(QByteArrayView("\n"))) || !add(line))
+            return false;
+        first = false;
+    }
+    return true;
+}
+
+// SHA-256 of a record's joined lines, by OpenSSL, which uses the processor's
 // SHA instructions: several times the speed of QCryptographicHash, and every
 // upload hashes every record. Its plain SHA256_* functions allocate nothing
 // (the EVP interface keeps per-thread state the leak checkers report).
 // Nothing if OpenSSL fails.
-std::optional<QByteArray> opensslSha256(const QList<QByteArrayView>& lines)
+std::optional<QByteArray> opensslSha256(QByteArrayView content)
 {
     SHA256_CTX context;
-    bool ok = SHA256_Init(&context) == 1;
-    for (qsizetype i = 0; ok && i < lines.size(); ++i) {
-        if (i > 0)
-            ok = SHA256_Update(&context, "\n", 1) == 1;
-        ok = ok && SHA256_Update(&context, lines[i].data(), size_t(lines[i].size())) == 1;
-    }
+    if (SHA256_Init(&context) != 1)
+        return std::nullopt;
+    const bool ok = addJoinedLines(content, [&context](QByteArrayView bytes) {
+        return SHA256_Update(&context, bytes.data(), size_t(bytes.size())) == 1;
+    });
     unsigned char digest[SHA256_DIGEST_LENGTH];
     if (!ok || SHA256_Final(digest, &context) != 1)
         return std::nullopt;
     return QByteArray(reinterpret_cast<const char*>(digest), SHA256_DIGEST_LENGTH);
+}
+
+// The server's own rules for what a record holds, on its plain lines from
+// the third on: the player name (the last USERNAME entry, as its bytes), the
+// time stamp (the first TIMESTAMP entry, as the reader took it) and the
+// length of every line. The reason of the first rule broken, or nothing.
+std::optional<QString> fieldProblem(QByteArrayView content, const QString& passPhrase, const QString& timestamp)
+{
+    static constexpr QByteArrayView userName("USERNAME --- ");
+    const QByteArray keyStream = LineKeyStream(passPhrase);
+    LineReader lines(content);
+    QByteArray plain;
+    QByteArray name;
+    qsizetype longLine = 0;  // the first line too long (1-based), or 0
+    for (qsizetype number = 1; !lines.atEnd(); ++number) {
+        const QByteArrayView line = lines.next();
+        // The key-id and record-name lines are checked already; a line that
+        // does not decode is the record reader's to refuse.
+        if (number <= 2 || !DecodeLineBytes(line, keyStream, plain))
+            continue;
+        if (longLine == 0 && plain.size() > UploadRules::MaxLineBytes)
+            longLine = number;
+        if (QByteArrayView(plain).startsWith(userName)) {
+            // The reader's name: up to the next separator.
+            const QByteArrayView rest = QByteArrayView(plain).sliced(userName.size());
+            const qsizetype cut = rest.indexOf(QByteArrayView(RecordFormat::Separator));
+            name = (cut < 0 ? rest : rest.first(cut)).toByteArray();
+        }
+    }
+    if (std::optional<QString> problem = UploadRules::playerNameProblem(QByteArrayView(name)))
+        return problem;
+    if (std::optional<QString> problem = UploadRules::timestampProblem(timestamp))
+        return problem;
+    if (longLine > 0)
+        return UploadRules::lineTooLong(longLine);
+    return std::nullopt;
 }
 
 } // namespace
@@ -99,19 +182,27 @@ QList<QByteArrayView> SplitUpload(QByteArrayView text)
     qsizetype recordStart = 0;
     qsizetype pos = 0;
     const qsizetype n = text.size();
+    const char* const data = text.data();
+    // Where the next CR and the next LF are, each searched for again only
+    // once passed: every byte is looked at a bounded number of times, so a
+    // text of nothing but line feeds (or carriage returns) is split in
+    // linear time, not searched to its end for the other kind on every line.
+    auto find = [data, n](char c, qsizetype from) {
+        const void* at = std::memchr(data + from, c, size_t(n - from));
+        return at ? qsizetype(static_cast<const char*>(at) - data) : n;
+    };
+    qsizetype nextCr = find('\r', 0);
+    qsizetype nextLf = find('\n', 0);
     while (pos < n) {
         const qsizetype lineStart = pos;
-        const char* begin = text.data() + pos;
-        const void* lf = std::memchr(begin, '\n', size_t(n - pos));
-        const void* cr = std::memchr(begin, '\r', size_t(n - pos));
-        qsizetype lineEnd = n;
-        if (lf)
-            lineEnd = static_cast<const char*>(lf) - text.data();
-        if (cr)
-            lineEnd = std::min(lineEnd, qsizetype(static_cast<const char*>(cr) - text.data()));
+        if (nextCr < pos)
+            nextCr = find('\r', pos);
+        if (nextLf < pos)
+            nextLf = find('\n', pos);
+        const qsizetype lineEnd = std::min(nextCr, nextLf);
         qsizetype next = lineEnd;
         if (next < n)
-            next += (text[next] == '\r' && next + 1 < n && text[next + 1] == '\n') ? 2 : 1;
+            next += (data[next] == '\r' && next + 1 < n && data[next + 1] == '\n') ? 2 : 1;
         // A separator line starts the text or follows a line break.
         if (text.sliced(lineStart, lineEnd - lineStart) == marker) {
             QByteArrayView record = text.sliced(recordStart, lineStart - recordStart);
@@ -136,18 +227,14 @@ QList<QByteArrayView> SplitUpload(QByteArrayView text)
 
 QByteArray RecordContentKey(QByteArrayView content)
 {
-    QList<QByteArrayView> lines = splitLines(content);
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    const std::optional<QByteArray> fast = opensslSha256(lines);
+    const std::optional<QByteArray> fast = opensslSha256(content);
     if (fast)
         return fast->toHex();
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            hash.addData(QByteArrayView("\n"));
-        hash.addData(lines[i]);
-    }
+    addJoinedLines(content, [&hash](QByteArrayView bytes) {
+        hash.addData(bytes);
+        return true;
+    });
     return hash.result().toHex();
 }
 
@@ -163,15 +250,14 @@ UploadedRecord ReadUploadedRecord(QByteArrayView content, const QByteArray& cont
         return record;
     };
 
-    const QList<QByteArrayView> lines = splitLines(content);
-    const QString passPhrase =
-        lines.isEmpty() ? QStringLiteral("0") : GetPassPhrase(QString::fromUtf8(lines[0]));
-    if (lines.size() < 2 || passPhrase == QLatin1String("0")) {
+    LineReader lines(content);
+    const QString passPhrase = lines.atEnd() ? QStringLiteral("0") : GetPassPhrase(QString::fromUtf8(lines.next()));
+    if (lines.atEnd() || passPhrase == QLatin1String("0")) {
         // The local reader words these cases: no line 2, or an unknown key-id.
         const RecordVerdict verdict = CheckRecord(bytes, QString(), GameMode::Training);
         return reject(verdict.reason);
     }
-    const std::optional<QString> storedName = DecodeRecordLine(lines[1], passPhrase);
+    const std::optional<QString> storedName = DecodeRecordLine(lines.next(), passPhrase);
     if (!storedName)
         return reject(QLatin1String(RejectReason::UnknownReason));
     if (!isRecordName(*storedName))
@@ -179,9 +265,15 @@ UploadedRecord ReadUploadedRecord(QByteArrayView content, const QByteArray& cont
 
     // The mode decides how the record is scored, so find it first.
     static const QString prefix = QStringLiteral("GAMEMODE") + QLatin1String(RecordFormat::Separator);
+    // A line too short to hold the prefix is not decoded at all (one that
+    // does not decode makes the reader below reject the record anyway).
+    const qsizetype shortest = 4 * prefix.size();
     std::optional<QString> mode;
-    for (qsizetype i = 2; i < lines.size() && !mode; ++i) {
-        const std::optional<QString> plain = DecodeRecordLine(lines[i], passPhrase);
+    while (!lines.atEnd() && !mode) {
+        const QByteArrayView line = lines.next();
+        if (line.size() < shortest)
+            continue;
+        const std::optional<QString> plain = DecodeRecordLine(line, passPhrase);
         if (!plain)
             break;  // the reader below rejects the record
         if (plain->startsWith(prefix)) {
@@ -200,6 +292,8 @@ UploadedRecord ReadUploadedRecord(QByteArrayView content, const QByteArray& cont
         return reject(QLatin1String(UploadReason::GameModeMissing));
     if (!known)
         return reject(UploadReason::unknownGameMode(*mode));
+    if (std::optional<QString> problem = fieldProblem(content, passPhrase, verdict.entry.date))
+        return reject(*problem);
 
     record.gameMode = *mode;
     record.entry = verdict.entry;

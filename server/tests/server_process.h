@@ -20,11 +20,19 @@ class ServerProcess
 public:
     ~ServerProcess() { kill(); }
 
+    // The server program: the one built with the tests, or the one
+    // QUINTARA_SERVER_BINARY names (to run the tests against another build).
+    static QString program()
+    {
+        const QString other = qEnvironmentVariable("QUINTARA_SERVER_BINARY");
+        return other.isEmpty() ? QStringLiteral(QUINTARA_SERVER_BINARY) : other;
+    }
+
     // Starts the server with `arguments` (after --listen 127.0.0.1:0) and
     // waits for the line that names its port.
     bool start(const QStringList& arguments, QString* error)
     {
-        m_process.setProgram(QStringLiteral(QUINTARA_SERVER_BINARY));
+        m_process.setProgram(program());
         // The server ends with the test, however the test ends.
         m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         m_process.setArguments(QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0")} + arguments);
@@ -54,6 +62,7 @@ public:
     }
 
     int port() const { return m_port; }
+    qint64 pid() const { return m_process.processId(); }
     QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
 
     // Everything the server wrote to stderr so far.

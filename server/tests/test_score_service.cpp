@@ -35,16 +35,20 @@ public:
     }
 
     bool open(QString*) override { return true; }
-    std::optional<QList<StoredScore>> loadScores(const QString& gameMode, QString*) override
+    bool readScores(const QString& gameMode, const EachScore& each, QString*) override
     {
-        QList<StoredScore> scores;
         for (const StoredScore& score : std::as_const(m_rows)) {
             if (score.gameMode == gameMode)
-                scores.append(score);
+                each(StoredScore(score), m_hidden.contains(score.id));
         }
-        return scores;
+        return true;
     }
-    std::optional<QList<QByteArray>> loadContentKeys(QString*) override { return m_keys.values(); }
+    bool readContentKeys(const EachKey& each, QString*) override
+    {
+        for (const QByteArray& key : std::as_const(m_keys))
+            each(key);
+        return true;
+    }
     std::optional<QHash<QString, ModeState>> modeStates(QString*) override
     {
         QHash<QString, ModeState> states;
@@ -52,8 +56,15 @@ public:
             ModeState& state = states[score.gameMode];
             ++state.count;
             state.maxId = std::max(state.maxId, score.id);
+            state.hidden += m_hidden.contains(score.id) ? 1 : 0;
         }
         return states;
+    }
+    bool hideScores(const QList<HiddenScore>& scores, QString*) override
+    {
+        for (const HiddenScore& score : scores)
+            m_hidden.insert(score.id);
+        return true;
     }
 
     std::optional<QList<UploadOutcome>> storeUploads(const QList<QList<NewScore>>& uploads, QString*) override
@@ -94,6 +105,7 @@ private:
     std::shared_ptr<StoreControl> m_control;
     QList<StoredScore> m_rows;
     QSet<QByteArray> m_keys;
+    QSet<qint64> m_hidden;
     qint64 m_lastId = 0;
 };
 

@@ -27,6 +27,11 @@ private Q_SLOTS:
     void failedUploadLeavesTheOthers();
     void reopenKeepsScores_data() { backends(); }
     void reopenKeepsScores();
+    void hiddenScoresStayStored_data() { backends(); }
+    void hiddenScoresStayStored();
+    void migratesTheFirstSchema_data() { backends(); }
+    void migratesTheFirstSchema();
+    void noticesItsFileRemovedOrReplaced();
 
 private:
     void backends();
@@ -275,6 +280,102 @@ void TestScoreStore::reopenKeepsScores()
     std::unique_ptr<ScoreStore> store = CreateSqlScoreStore(*url);
     QVERIFY(!store->open(&error));
     QVERIFY2(error.contains(QLatin1String("99")), qPrintable(error));
+}
+
+// Hidden scores are read as hidden, counted per mode, and still known as
+// stored records; hiding one again changes nothing.
+void TestScoreStore::hiddenScoresStayStored()
+{
+    FRESH_DATABASE(url);
+    std::unique_ptr<ScoreStore> store = CreateSqlScoreStore(*url);
+    QString error;
+    QVERIFY2(store->open(&error), qPrintable(error));
+    const std::optional<QList<qint64>> ids = store->storeScores(
+        {newScore(QStringLiteral("Training"), QStringLiteral("07-03-2009 14:05:09"), QStringLiteral("Anna"), {5}),
+         newScore(QStringLiteral("Training"), QStringLiteral("08-03-2009 14:05:09"), QStringLiteral("Bob"), {6}),
+         newScore(QStringLiteral("Knockout"), QStringLiteral("09-03-2009 14:05:09"), QStringLiteral("Carl"), {0})},
+        &error);
+    QVERIFY2(ids, qPrintable(error));
+    QVERIFY2(store->hideScores({{ids->at(1), QStringLiteral("Player name longer than 40 characters")}}, &error),
+             qPrintable(error));
+    QVERIFY2(store->hideScores({{ids->at(1), QStringLiteral("again")}}, &error), qPrintable(error));
+
+    QList<std::pair<QString, bool>> read;
+    QVERIFY2(store->readScores(
+                 QStringLiteral("Training"),
+                 [&read](StoredScore&& score, bool hidden) { read.append({score.entry.playerName, hidden}); }, &error),
+             qPrintable(error));
+    std::sort(read.begin(), read.end());
+    QCOMPARE(read, (QList<std::pair<QString, bool>>{{QStringLiteral("Anna"), false}, {QStringLiteral("Bob"), true}}));
+    const std::optional<QList<StoredScore>> listed = store->loadScores(QStringLiteral("Training"), &error);
+    QVERIFY(listed && listed->size() == 1 && listed->first().entry.playerName == QLatin1String("Anna"));
+    QCOMPARE(store->loadContentKeys(&error)->size(), 3);
+
+    const std::optional<QHash<QString, ScoreStore::ModeState>> states = store->modeStates(&error);
+    QVERIFY2(states, qPrintable(error));
+    QCOMPARE(states->value(QStringLiteral("Training")), (ScoreStore::ModeState{2, ids->at(1), 1}));
+    QCOMPARE(states->value(QStringLiteral("Knockout")), (ScoreStore::ModeState{1, ids->at(2), 0}));
+    QVariant reason;
+    QVERIFY(execRaw(*url, QStringLiteral("SELECT reason FROM hidden_scores"), &reason));
+    QCOMPARE(reason.toString(), QStringLiteral("Player name longer than 40 characters"));
+    // The record is still a stored one.
+    const std::optional<QList<qint64>> again = store->storeScores(
+        {newScore(QStringLiteral("Training"), QStringLiteral("08-03-2009 14:05:09"), QStringLiteral("Bob"), {6})}, &error);
+    QVERIFY(again && again->first() == 0);
+}
+
+// A database of the first schema, as the first servers made it, is taken on.
+void TestScoreStore::migratesTheFirstSchema()
+{
+    FRESH_DATABASE(url);
+    if (url->kind == DatabaseUrl::Kind::Sqlite)
+        QDir().mkpath(QFileInfo(url->path).absolutePath());
+    const QString id = url->kind == DatabaseUrl::Kind::Sqlite ? QStringLiteral("id INTEGER PRIMARY KEY AUTOINCREMENT")
+                                                              : QStringLiteral("id BIGSERIAL PRIMARY KEY");
+    QVERIFY(execRaw(*url, QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)")));
+    QVERIFY(execRaw(*url, QStringLiteral("INSERT INTO schema_version (version) VALUES (1)")));
+    QVERIFY(execRaw(*url, QStringLiteral("CREATE TABLE scores (%1, content_key VARCHAR(64) NOT NULL UNIQUE, "
+                                         "game_mode TEXT NOT NULL, record_name TEXT NOT NULL, player TEXT NOT NULL, "
+                                         "stamp TEXT NOT NULL, stamp_seconds BIGINT, score INTEGER NOT NULL, "
+                                         "finished INTEGER NOT NULL, uploaded_at BIGINT NOT NULL)")
+                                .arg(id)));
+    QVERIFY(execRaw(*url, QStringLiteral("INSERT INTO scores (content_key, game_mode, record_name, player, stamp, "
+                                         "stamp_seconds, score, finished, uploaded_at) VALUES ('%1', 'Training', "
+                                         "'07032009140509.ats', 'Anna', '07-03-2009 14:05:09', NULL, 5, 1, 1)")
+                                .arg(QString(64, QLatin1Char('a')))));
+    std::unique_ptr<ScoreStore> store = CreateSqlScoreStore(*url);
+    QString error;
+    QVERIFY2(store->open(&error), qPrintable(error));
+    QVariant version;
+    QVERIFY(execRaw(*url, QStringLiteral("SELECT MAX(version) FROM schema_version"), &version));
+    QCOMPARE(version.toInt(), ScoreSchemaVersion);
+    const std::optional<QList<StoredScore>> scores = store->loadScores(QStringLiteral("Training"), &error);
+    QVERIFY2(scores && scores->size() == 1, qPrintable(error));
+    QVERIFY2(store->hideScores({{scores->first().id, QStringLiteral("test")}}, &error), qPrintable(error));
+    QVERIFY(store->loadScores(QStringLiteral("Training"), &error)->isEmpty());
+}
+
+// A SQLite store whose file goes away (or is swapped for another) says so;
+// what it would store then is lost to the next start.
+void TestScoreStore::noticesItsFileRemovedOrReplaced()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("file_identity"));
+    DatabaseUrl url;
+    url.kind = DatabaseUrl::Kind::Sqlite;
+    url.path = folder + QStringLiteral("/scores.db");
+    std::unique_ptr<ScoreStore> store = CreateSqlScoreStore(url);
+    QString error;
+    QVERIFY2(store->open(&error), qPrintable(error));
+    QVERIFY(store->storeScores({newScore(QStringLiteral("Training"), QStringLiteral("07-03-2009 14:05:09"),
+                                         QStringLiteral("Anna"), {5})},
+                               &error));
+    QCOMPARE(store->fileProblem(), std::nullopt);
+    QVERIFY(QFile::copy(url.path, url.path + QStringLiteral(".copy")));
+    QVERIFY(QFile::remove(url.path));
+    QCOMPARE(store->fileProblem(), std::optional<QString>(QStringLiteral("the database file %1 was removed").arg(url.path)));
+    QVERIFY(QFile::rename(url.path + QStringLiteral(".copy"), url.path));
+    QCOMPARE(store->fileProblem(),
+             std::optional<QString>(QStringLiteral("the database file %1 was replaced").arg(url.path)));
 }
 
 QTEST_GUILESS_MAIN(TestScoreStore)

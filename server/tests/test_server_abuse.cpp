@@ -15,6 +15,7 @@
 #include "upload_pages.h"
 #include "upload_reader.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -141,6 +142,29 @@ public:
 
     // No more requests on this connection.
     void halfClose() { ::shutdown(m_fd, SHUT_WR); }
+
+    // How long a send or a receive may take (ClientTimeoutMs unless set).
+    void setTimeout(int ms)
+    {
+        timeval timeout{ms / 1000, (ms % 1000) * 1000};
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        ::setsockopt(m_fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    }
+
+    // Bytes as they come, until `bytes` of them came or the receive time is
+    // over (without consuming them as a reply would).
+    QByteArray peekBytes(qsizetype bytes)
+    {
+        Reply ignored;
+        while (m_buffer.size() < bytes && isOpen()) {
+            if (!receive(&ignored))
+                break;
+        }
+        return m_buffer.left(bytes);
+    }
+
+    // Drops the first `bytes` received.
+    void skip(qsizetype bytes) { m_buffer.remove(0, bytes); }
 
     // Reads one reply (its Content-Length says where it ends).
     Reply readReply()
@@ -401,6 +425,19 @@ private Q_SLOTS:
     void killDuringUploadKeepsAcknowledged();
     void stopWithOpenConnectionsEndsCleanly();
     void uploadFillingTheConnectionLimitKeepsTheServerUp();
+    // Each attack of one kind, once quick or harmless, stays so.
+    void oneUploadDoesNotHoldUpOthers_data();
+    void oneUploadDoesNotHoldUpOthers();
+    void fieldRulesAtUpload_data();
+    void fieldRulesAtUpload();
+    void storedScoresBreakingTheRulesAreHidden();
+    void removedDatabaseIsNoticed_data();
+    void removedDatabaseIsNoticed();
+    void pipelinedRequestsAreAllAnswered();
+    void memoryPerStoredScore();
+    void oversizedChunkedBodyGets413();
+    void expectContinueIsAnswered();
+    void uploadsAreRateLimitedPerClient();
 
 private:
     // A server on a fresh SQLite store; `database` gets its file.
@@ -558,7 +595,8 @@ void TestServerAbuse::manyClientsLoseNothing()
     if (!ok || seconds < 1)
         seconds = DefaultLoadSeconds;
     QString database;
-    std::unique_ptr<ServerProcess> server = startServer({}, &database);
+    // All clients share one address here: no per-client rate.
+    std::unique_ptr<ServerProcess> server = startServer({QStringLiteral("--upload-rate"), QStringLiteral("0")}, &database);
     QVERIFY(server);
     const quint16 port = quint16(server->port());
 
@@ -957,7 +995,7 @@ void TestServerAbuse::killDuringUploadKeepsAcknowledged()
 {
     constexpr int Uploaders = 8;
     QString database;
-    std::unique_ptr<ServerProcess> server = startServer({}, &database);
+    std::unique_ptr<ServerProcess> server = startServer({QStringLiteral("--upload-rate"), QStringLiteral("0")}, &database);
     QVERIFY(server);
     const quint16 port = quint16(server->port());
     const RecordFactory factory(QStringLiteral("Training"), {20, 30});
@@ -1142,6 +1180,462 @@ void TestServerAbuse::uploadFillingTheConnectionLimitKeepsTheServerUp()
     control.stop();
     QCOMPARE(control.waitUntilListening(), quint16(0));
     stopServer.dismiss();
+}
+
+namespace {
+
+// One score row as an older server stored it, written into the store itself.
+struct Row
+{
+    QString player;
+    QString stamp;
+    int score = 10;
+    bool finished = true;
+};
+
+// Adds `rows` of `mode` to the SQLite store at `path` (its schema made by
+// the server), in one transaction; false with `problem` when that fails.
+bool insertRows(const QString& path, const QString& mode, const QList<Row>& rows, QString* problem)
+{
+    const QString name = QStringLiteral("abuse-insert-%1").arg(QRandomGenerator::global()->generate());
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open() && db.transaction()) {
+            QSqlQuery insert(db);
+            ok = insert.prepare(QStringLiteral(
+                "INSERT INTO scores (content_key, game_mode, record_name, player, stamp, stamp_seconds, score, "
+                "finished, uploaded_at) VALUES (?, ?, '07032009140509.ats', ?, ?, ?, ?, ?, 1)"));
+            for (qsizetype i = 0; ok && i < rows.size(); ++i) {
+                const QByteArray key = QCryptographicHash::hash(QByteArray::number(QRandomGenerator::global()->generate64())
+                                                                    + QByteArray::number(i),
+                                                                QCryptographicHash::Sha256)
+                                           .toHex();
+                const std::optional<qint64> seconds = TimestampToSeconds(rows[i].stamp);
+                insert.addBindValue(QString::fromLatin1(key));
+                insert.addBindValue(mode);
+                insert.addBindValue(rows[i].player);
+                insert.addBindValue(rows[i].stamp);
+                insert.addBindValue(seconds ? QVariant(*seconds) : QVariant(QMetaType::fromType<qlonglong>()));
+                insert.addBindValue(rows[i].score);
+                insert.addBindValue(rows[i].finished ? 1 : 0);
+                ok = insert.exec();
+            }
+            if (!ok)
+                *problem = insert.lastError().text();
+            ok = ok && db.commit();
+        } else {
+            *problem = db.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+// The resident memory of process `pid` in bytes, or -1.
+qint64 residentBytes(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+} // namespace
+
+void TestServerAbuse::oneUploadDoesNotHoldUpOthers_data()
+{
+    QTest::addColumn<QByteArray>("start");  // the upload text before its line breaks
+    QTest::addColumn<char>("lineBreak");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("line feeds") << QByteArray() << '\n' << 0;
+    QTest::newRow("carriage returns") << QByteArray() << '\r' << 0;
+    QTest::newRow("a record, then line feeds")
+        << Upload::record(QStringLiteral("Training"), QStringLiteral("07-03-2009 14:05:09"), QStringLiteral("Lf"), {5})
+        << '\n' << 1;
+}
+
+// An upload as large as the server takes, of nothing but line breaks, was
+// checked in time growing with the square of its size (16 MiB: most of an
+// hour), and every upload after it waited.
+void TestServerAbuse::oneUploadDoesNotHoldUpOthers()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(char, lineBreak);
+    QFETCH(int, stored);
+    std::unique_ptr<ServerProcess> server = startServer();
+    QVERIFY(server);
+    const quint16 port = quint16(server->port());
+    const QByteArray head = "uploaddata=" + QUrl::toPercentEncoding(start);
+    const QByteArray body = head + QByteArray(qsizetype(ServerOptions::DefaultMaxUploadBytes) - head.size(), lineBreak);
+    HttpConnection big(port);
+    QString error;
+    QVERIFY2(big.open(&error), qPrintable(error));
+    QVERIFY(big.send(postRequest(body)));
+    QTest::qWait(1000);  // for the big upload to reach the checker first
+
+    // A game's upload after it is answered, well within this limit.
+    constexpr int AnswerWithinMs = 60000;
+    HttpConnection other(port);
+    QVERIFY2(other.open(&error), qPrintable(error));
+    other.setTimeout(AnswerWithinMs);
+    const QByteArray record = Upload::record(QStringLiteral("Training"), QStringLiteral("08-03-2009 10:00:00"),
+                                             QStringLiteral("Anna"), {7});
+    const Reply reply = other.exchange(postRequest(Upload::formBody(Upload::text({record}))));
+    QVERIFY2(reply.status == 200, qPrintable(QStringLiteral("the upload after it: ") + reply.describe()));
+    QCOMPARE(summaryOf(reply.body), counts(1, 1, 0, 0, 0));
+
+    big.setTimeout(AnswerWithinMs);
+    const Reply bigReply = big.readReply();
+    QVERIFY2(bigReply.status == 200, qPrintable(bigReply.describe()));
+    QCOMPARE(summaryOf(bigReply.body), counts(stored, stored, 0, 0, 0));
+    QVERIFY(server->stop());
+}
+
+void TestServerAbuse::fieldRulesAtUpload_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("timestamp");
+    QTest::addColumn<QString>("reason");
+    const QString stamp = QStringLiteral("07-03-2009 14:05:09");
+    // Each made the tables or own-score replies megabytes long, blocking the
+    // I/O thread for seconds.
+    QTest::newRow("time stamp of a million characters")
+        << QByteArray("Stamp") << QString(1000000, QLatin1Char('x'))
+        << "Time stamp not a date and time in the form dd-MM-yyyy HH:mm:ss";
+    QTest::newRow("name of a million characters") << QByteArray(1000000, 'n') << stamp
+                                                  << "Player name longer than 40 characters";
+    QTest::newRow("name of 41 characters") << QByteArray(41, 'n') << stamp << "Player name longer than 40 characters";
+    // "Ren\xe9" was read as Windows-1252 and so listed as the same player as the UTF-8 "René".
+    QTest::newRow("name not UTF-8") << QByteArray("Ren\xe9") << stamp << "Player name not valid UTF-8";
+    // A finished game listed as "Anna (*)" looked like an unfinished game of Anna's.
+    QTest::newRow("name ending with the unfinished mark") << QByteArray("Anna (*)") << stamp
+                                                          << "Player name ends with (*)";
+    QTest::newRow("name with a line break") << QByteArray("An\nna") << stamp << "Player name holds a control character";
+    QTest::newRow("name with a right-to-left override") << QStringLiteral("\u202Eanna").toUtf8() << stamp
+                                                        << "Player name holds an invisible formatting character";
+}
+
+void TestServerAbuse::fieldRulesAtUpload()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, timestamp);
+    QFETCH(QString, reason);
+    std::unique_ptr<ServerProcess> server = startServer({QStringLiteral("--max-upload-bytes"), QStringLiteral("33554432")});
+    QVERIFY(server);
+    const quint16 port = quint16(server->port());
+    const QByteArray good = Upload::recordWithFields(QStringLiteral("René").toUtf8());
+    const Reply reply = post(port, Upload::formBody(Upload::text({Upload::recordWithFields(name, timestamp), good})));
+    QVERIFY2(reply.status == 200, qPrintable(reply.describe()));
+    QCOMPARE(summaryOf(reply.body), counts(2, 1, 0, 0, 1) << QStringLiteral("Record 1: ") + reason);
+    // Only the good record is listed.
+    QCOMPARE(get(port, tablePath(QStringLiteral("Training"))).body,
+             QStringLiteral("LOADED\n1 --- 30 --- René --- 07-03-2009 14:05:09\n").toUtf8());
+    QVERIFY(server->stop());
+}
+
+// Scores an older server stored in breach of the field rules are hidden
+// (kept, not listed) when the server reads its store, and the log counts them.
+void TestServerAbuse::storedScoresBreakingTheRulesAreHidden()
+{
+    QString database;
+    std::unique_ptr<ServerProcess> server = startServer({}, &database);
+    QVERIFY(server);
+    QVERIFY(server->stop());
+    const QString hugeStamp(4000000, QLatin1Char('x'));
+    const QList<Row> rows{
+        {QStringLiteral("Anna"), QStringLiteral("07-03-2009 14:05:09"), 30, true},
+        {QStringLiteral("Stamp"), hugeStamp, 40, true},
+        {QString(4000000, QLatin1Char('n')), QStringLiteral("07-03-2009 14:05:09"), 50, true},
+        {QStringLiteral("Bo\n"), QStringLiteral("07-03-2009 14:05:09"), 20, true},
+        {QStringLiteral("Carl (*)"), QStringLiteral("07-03-2009 14:05:09"), 25, true},
+    };
+    QString problem;
+    QVERIFY2(insertRows(database, QStringLiteral("Training"), rows, &problem), qPrintable(problem));
+
+    for (int run = 0; run < 2; ++run) {
+        ServerProcess again;
+        QVERIFY2(again.start({QStringLiteral("--database"), QStringLiteral("sqlite:") + database}, &problem),
+                 qPrintable(problem));
+        const quint16 port = quint16(again.port());
+        QCOMPARE(get(port, tablePath(QStringLiteral("Training"))).body,
+                 QByteArray("LOADED\n1 --- 30 --- Anna --- 07-03-2009 14:05:09\n"));
+        QVERIFY(get(port, "/").body.size() < 100000);
+        // Own-score requests of the player with the huge date, pipelined: all
+        // answered at once, and without the hidden score.
+        HttpConnection connection(port);
+        QVERIFY2(connection.open(&problem), qPrintable(problem));
+        connection.setTimeout(30000);
+        QVERIFY(connection.send(getRequest(ownPath(QStringLiteral("Stamp"), QStringLiteral("Training"))).repeated(16)));
+        for (int i = 0; i < 16; ++i) {
+            const Reply reply = connection.readReply();
+            QVERIFY2(reply.status == 200, qPrintable(reply.describe()));
+            QCOMPARE(reply.body, QByteArray("LOADED\n"));
+        }
+        QVERIFY(again.stop());
+        const QByteArray log = again.log();
+        if (run == 0) {
+            // Counted once, when they are hidden, with their reasons.
+            QVERIFY2(log.contains("hid 4 stored Training scores that break the upload rules"), log.constData());
+            QVERIFY2(log.contains("Player name longer than 40 characters: 1"), log.constData());
+        } else {
+            QVERIFY2(!log.contains("hid "), log.constData());
+        }
+    }
+    // Hidden, not deleted.
+    qint64 stored = 0;
+    QVERIFY2(storeIntact(database, &stored, &problem), qPrintable(problem));
+    QCOMPARE(stored, rows.size());
+}
+
+void TestServerAbuse::removedDatabaseIsNoticed_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("removed") << false;
+    QTest::newRow("replaced by a copy") << true;
+}
+
+// Once its database file is removed (or replaced) under it, the server
+// refuses uploads rather than acknowledge scores that a restart would lose.
+void TestServerAbuse::removedDatabaseIsNoticed()
+{
+    QFETCH(bool, replaced);
+    QString database;
+    std::unique_ptr<ServerProcess> server = startServer({}, &database);
+    QVERIFY(server);
+    const quint16 port = quint16(server->port());
+    const QByteArray first = Upload::record(QStringLiteral("Training"), QStringLiteral("07-03-2009 14:05:09"),
+                                            QStringLiteral("Anna"), {5});
+    QCOMPARE(summaryOf(post(port, Upload::formBody(Upload::text({first}))).body), counts(1, 1, 0, 0, 0));
+
+    const QString copy = database + QStringLiteral(".copy");
+    if (replaced)
+        QVERIFY(QFile::copy(database, copy));
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(database + suffix);
+    if (replaced)
+        QVERIFY(QFile::rename(copy, database));
+
+    const QByteArray second = Upload::record(QStringLiteral("Training"), QStringLiteral("08-03-2009 10:00:00"),
+                                             QStringLiteral("Bob"), {6});
+    const Reply reply = post(port, Upload::formBody(Upload::text({second})));
+    QVERIFY2(reply.status == 503, qPrintable(reply.describe()));
+    QCOMPARE(titleOf(reply.body), QStringLiteral("Quintara Upload Failed"));
+    QCOMPARE(get(port, tablePath(QStringLiteral("Training"))).body,
+             QByteArray("LOADED\n1 --- 5 --- Anna --- 07-03-2009 14:05:09\n"));
+    QVERIFY(server->stop());
+    const QByteArray log = server->log();
+    QVERIFY2(log.contains(replaced ? "was replaced" : "was removed"), log.constData());
+}
+
+// Twenty or more requests sent in one go got three answers and a closed connection.
+void TestServerAbuse::pipelinedRequestsAreAllAnswered()
+{
+    constexpr int Requests = 1000;
+    std::unique_ptr<ServerProcess> server = startServer();
+    QVERIFY(server);
+    const quint16 port = quint16(server->port());
+    const QByteArray record = Upload::record(QStringLiteral("Training"), QStringLiteral("07-03-2009 14:05:09"),
+                                             QStringLiteral("Anna"), {5});
+    QCOMPARE(summaryOf(post(port, Upload::formBody(Upload::text({record}))).body), counts(1, 1, 0, 0, 0));
+
+    const QList<QByteArray> kinds{getRequest(tablePath(QStringLiteral("Training"))),
+                                  getRequest(ownPath(QStringLiteral("Anna"), QStringLiteral("Training"))),
+                                  getRequest("/app/uploadscores.php"), getRequest("/app/nothing")};
+    QByteArray all;
+    for (int i = 0; i < Requests; ++i)
+        all += kinds[i % kinds.size()];
+    HttpConnection connection(port);
+    QString error;
+    QVERIFY2(connection.open(&error), qPrintable(error));
+    connection.setTimeout(30000);
+    QVERIFY(connection.send(all));
+    for (int i = 0; i < Requests; ++i) {
+        const Reply reply = connection.readReply();
+        QVERIFY2(reply.status == (i % kinds.size() == 3 ? 404 : 200),
+                 qPrintable(QStringLiteral("request %1: ").arg(i + 1) + reply.describe()));
+        if (i % kinds.size() == 0)
+            QCOMPARE(reply.body, QByteArray("LOADED\n1 --- 5 --- Anna --- 07-03-2009 14:05:09\n"));
+    }
+    QVERIFY(server->stop());
+}
+
+// About 1.5 KiB of memory per stored score once was.
+void TestServerAbuse::memoryPerStoredScore()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer's own memory hides the server's");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    QSKIP("the address sanitizer's own memory hides the server's");
+#endif
+#endif
+    constexpr int Scores = 200000;
+    constexpr qint64 MaxBytesPerScore = 400;
+    // The same steps on an empty store and on a full one: what differs is
+    // the memory of the scores.
+    qint64 resident[2] = {0, 0};
+    for (int full = 0; full < 2; ++full) {
+        QString database;
+        std::unique_ptr<ServerProcess> server = startServer({}, &database);
+        QVERIFY(server);
+        if (full) {
+            QVERIFY(server->stop());
+            QList<Row> rows;
+            rows.reserve(Scores);
+            const QDateTime first = Upload::at(QStringLiteral("01-01-2009 00:00:00"));
+            for (int i = 0; i < Scores; ++i)
+                rows.append({QStringLiteral("Player %1").arg(i % 700), RecordFormat::timestamp(first.addSecs(i * 61)),
+                             1 + (i * 7919) % 1000, i % 5 != 0});
+            QString problem;
+            for (int m = 0; m < 3; ++m) {
+                const QList<Row> part = rows.mid(qsizetype(Scores) * m / 3, qsizetype(Scores) * (m + 1) / 3 - qsizetype(Scores) * m / 3);
+                QVERIFY2(insertRows(database, GameMode::texts()[m], part, &problem), qPrintable(problem));
+            }
+            server = std::make_unique<ServerProcess>();
+            QVERIFY2(server->start({QStringLiteral("--database"), QStringLiteral("sqlite:") + database}, &problem),
+                     qPrintable(problem));
+        }
+        const quint16 port = quint16(server->port());
+        HttpConnection connection(port);
+        for (const QString& mode : GameMode::texts()) {
+            QCOMPARE(connection.exchange(getRequest(tablePath(mode))).status, 200);
+            QCOMPARE(connection.exchange(getRequest(tablePath(mode), "Accept-Encoding: gzip\r\n")).status, 200);
+            QCOMPARE(connection.exchange(getRequest(ownPath(QStringLiteral("Player 7"), mode))).status, 200);
+        }
+        // An upload makes the tables be built again.
+        const QByteArray record = Upload::record(QStringLiteral("Training"), QStringLiteral("07-03-2009 14:05:09"),
+                                                 QStringLiteral("Anna"), {5});
+        QCOMPARE(summaryOf(connection.exchange(postRequest(Upload::formBody(Upload::text({record})))).body),
+                 counts(1, 1, 0, 0, 0));
+        QCOMPARE(connection.exchange(getRequest("/")).status, 200);
+        resident[full] = residentBytes(server->pid());
+        QVERIFY(resident[full] > 0);
+        QVERIFY(server->stop());
+    }
+    const double perScore = double(resident[1] - resident[0]) / Scores;
+    qInfo("resident memory: %.1f MiB empty, %.1f MiB with %d scores: %.0f bytes per score",
+          double(resident[0]) / 1048576.0, double(resident[1]) / 1048576.0, Scores, perScore);
+    QVERIFY2(perScore <= double(MaxBytesPerScore), qPrintable(QStringLiteral("%1 bytes per score").arg(perScore)));
+}
+
+// A chunked body past the limit was cut off with a reset at about 19 MiB.
+void TestServerAbuse::oversizedChunkedBodyGets413()
+{
+    std::unique_ptr<ServerProcess> server = startServer();
+    QVERIFY(server);
+    const quint16 port = quint16(server->port());
+    HttpConnection connection(port);
+    QString error;
+    QVERIFY2(connection.open(&error), qPrintable(error));
+    connection.setTimeout(30000);
+    QVERIFY(connection.send("POST /app/uploadscores.php HTTP/1.1\r\nHost: x\r\n"
+                            "Content-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: chunked\r\n\r\n"));
+    // Chunks up to the limit are taken; the chunk that would pass it is answered.
+    const QByteArray chunk = QByteArray::number(1024 * 1024, 16) + "\r\n" + QByteArray(1024 * 1024, 'a') + "\r\n";
+    for (qint64 sent = 0; sent < qint64(ServerOptions::DefaultMaxUploadBytes); sent += 1024 * 1024)
+        QVERIFY(connection.send(chunk));
+    QVERIFY(connection.send(QByteArray::number(1024 * 1024, 16) + "\r\n"));
+    const Reply reply = connection.readReply();
+    QVERIFY2(reply.status == 413, qPrintable(reply.describe()));
+    QCOMPARE(titleOf(reply.body), QStringLiteral("Quintara Upload Too Large"));
+    QVERIFY(reply.closed);
+    QCOMPARE(get(port, "/").status, 200);
+    QVERIFY(server->stop());
+}
+
+// A client that asks before it sends its body is told to go on.
+void TestServerAbuse::expectContinueIsAnswered()
+{
+    std::unique_ptr<ServerProcess> server = startServer();
+    QVERIFY(server);
+    const quint16 port = quint16(server->port());
+    const QByteArray body = Upload::formBody(Upload::text({Upload::record(
+        QStringLiteral("Training"), QStringLiteral("07-03-2009 14:05:09"), QStringLiteral("Anna"), {5})}));
+    const QByteArray request = postRequest(body, "Expect: 100-continue\r\n");
+    const qsizetype headEnd = request.indexOf("\r\n\r\n") + 4;
+    HttpConnection connection(port);
+    QString error;
+    QVERIFY2(connection.open(&error), qPrintable(error));
+    connection.setTimeout(5000);  // half the server's read time limit
+    QVERIFY(connection.send(QByteArrayView(request).first(headEnd)));
+    const QByteArray interim("HTTP/1.1 100 Continue\r\n\r\n");
+    QCOMPARE(connection.peekBytes(interim.size()), interim);
+    connection.skip(interim.size());
+    QVERIFY(connection.send(QByteArrayView(request).sliced(headEnd)));
+    const Reply reply = connection.readReply();
+    QVERIFY2(reply.status == 200, qPrintable(reply.describe()));
+    QCOMPARE(summaryOf(reply.body), counts(1, 1, 0, 0, 0));
+
+    // A body too large is refused at once, without the go-ahead.
+    const QByteArray tooLarge = "POST /app/uploadscores.php HTTP/1.1\r\nHost: x\r\n"
+                                "Content-Type: application/x-www-form-urlencoded\r\nExpect: 100-continue\r\n"
+                                "Content-Length: 999999999\r\n\r\n";
+    HttpConnection refused(port);
+    QVERIFY2(refused.open(&error), qPrintable(error));
+    QVERIFY(refused.send(tooLarge));
+    QCOMPARE(refused.readReply().status, 413);
+    QVERIFY(server->stop());
+}
+
+// Uploads past a client's rate get 429 and when to try again; behind a
+// trusted proxy the client is the address the proxy names.
+void TestServerAbuse::uploadsAreRateLimitedPerClient()
+{
+    std::unique_ptr<ServerProcess> server =
+        startServer({QStringLiteral("--upload-rate"), QStringLiteral("6"), QStringLiteral("--upload-burst"),
+                     QStringLiteral("2"), QStringLiteral("--trusted-proxy"), QStringLiteral("127.0.0.1")});
+    QVERIFY(server);
+    const quint16 port = quint16(server->port());
+    const auto upload = [port](int serial, const QByteArray& forwardedFor) {
+        const QByteArray record = Upload::record(QStringLiteral("Training"), recordDateText(serial),
+                                                 QStringLiteral("Rate"), {5});
+        HttpConnection connection(port);
+        return connection.exchange(postRequest(Upload::formBody(Upload::text({record})),
+                                               forwardedFor.isEmpty() ? QByteArray()
+                                                                      : "X-Forwarded-For: " + forwardedFor + "\r\n"));
+    };
+    // Two at once, then one every ten seconds.
+    QCOMPARE(upload(1, "10.0.0.1").status, 200);
+    QCOMPARE(upload(2, "192.0.2.9, 10.0.0.1").status, 200);
+    const Reply limited = upload(3, "10.0.0.1");
+    QVERIFY2(limited.status == 429, qPrintable(limited.describe()));
+    const int retryAfter = limited.field("Retry-After").toInt();
+    QVERIFY2(retryAfter >= 9 && retryAfter <= 10, limited.head.constData());
+    QCOMPARE(titleOf(limited.body), QStringLiteral("Quintara Upload Failed"));
+    // Another client, and the proxy itself, are not held back.
+    QCOMPARE(upload(4, "10.0.0.2").status, 200);
+    QCOMPARE(upload(5, "").status, 200);
+    // Pages and tables are not limited.
+    for (int i = 0; i < 20; ++i)
+        QCOMPARE(get(port, tablePath(QStringLiteral("Training"))).status, 200);
+    QVERIFY(server->stop());
+
+    // Without a trusted proxy the field is not believed.
+    server = startServer({QStringLiteral("--upload-rate"), QStringLiteral("6"), QStringLiteral("--upload-burst"),
+                          QStringLiteral("2")});
+    QVERIFY(server);
+    const quint16 direct = quint16(server->port());
+    int statuses[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray record = Upload::record(QStringLiteral("Training"), recordDateText(10 + i),
+                                                 QStringLiteral("Rate"), {5});
+        HttpConnection connection(direct);
+        statuses[i] = connection
+                          .exchange(postRequest(Upload::formBody(Upload::text({record})),
+                                                "X-Forwarded-For: 10.0.0." + QByteArray::number(i) + "\r\n"))
+                          .status;
+    }
+    QCOMPARE(statuses[0], 200);
+    QCOMPARE(statuses[1], 200);
+    QCOMPARE(statuses[2], 429);
+    QVERIFY(server->stop());
 }
 
 QTEST_MAIN(TestServerAbuse)

@@ -9,6 +9,8 @@
 #include "score_tables.h"
 #include "server_options.h"
 #include "upload_reader.h"
+#include "upload_rules.h"
+#include "http/upload_rate_limit.h"
 
 #include "upload_fixtures.h"
 
@@ -38,10 +40,18 @@ private Q_SLOTS:
     void databaseUrl();
     void options();
     void connectionsWithinFileLimit();
+    void uploadRateLimit();
+    void uploadClient_data();
+    void uploadClient();
     void splitUpload();
     void uploadedRecord_data();
     void uploadedRecord();
+    void uploadRules_data();
+    void uploadRules();
+    void storedScoreRules_data();
+    void storedScoreRules();
     void contentKey();
+    void timestampFromSeconds();
     void tableText();
     void rankedScoresGrowLikeAFreshRanking_data();
     void rankedScoresGrowLikeAFreshRanking();
@@ -218,10 +228,87 @@ void TestServerText::options()
         QCOMPARE(parsed.exitCode, 2);
         QVERIFY(!parsed.error.isEmpty());
     }
+    // Uploads per client: limited by default; off, or behind a proxy, when asked.
+    parsed = ParseServerOptions({QStringLiteral("s")}, db, QString());
+    QCOMPARE(parsed.options->uploadsPerMinute, 30);
+    QCOMPARE(parsed.options->uploadBurst, 20);
+    QVERIFY(parsed.options->trustedProxy.isEmpty());
+    parsed = ParseServerOptions({QStringLiteral("s"), QStringLiteral("--upload-rate"), QStringLiteral("0"),
+                                 QStringLiteral("--upload-burst"), QStringLiteral("3"), QStringLiteral("--trusted-proxy"),
+                                 QStringLiteral("::ffff:10.0.0.7")},
+                                db, QString());
+    QVERIFY(parsed.options);
+    QCOMPARE(parsed.options->uploadsPerMinute, 0);
+    QCOMPARE(parsed.options->uploadBurst, 3);
+    QCOMPARE(parsed.options->trustedProxy, QStringLiteral("10.0.0.7"));
+    for (const QStringList& bad : {QStringList{QStringLiteral("--upload-rate"), QStringLiteral("-1")},
+                                   QStringList{QStringLiteral("--upload-burst"), QStringLiteral("0")},
+                                   QStringList{QStringLiteral("--trusted-proxy"), QStringLiteral("proxy.example")}}) {
+        parsed = ParseServerOptions(QStringList{QStringLiteral("s")} + bad, db, QString());
+        QVERIFY2(!parsed.options, qPrintable(bad.join(' ')));
+    }
     parsed = ParseServerOptions({QStringLiteral("s"), QStringLiteral("--help")}, db, QString());
     QVERIFY(!parsed.options);
     QCOMPARE(parsed.exitCode, 0);
     QVERIFY(parsed.output.contains(QLatin1String("--max-upload-bytes")));
+}
+
+// A token bucket per client: a burst at once, then the rate; a client's
+// bucket does not touch another's.
+void TestServerText::uploadRateLimit()
+{
+    using namespace std::chrono_literals;
+    UploadRateLimit limit(6, 2);  // one every ten seconds, two at once
+    const UploadRateLimit::Clock::time_point start{};
+    QCOMPARE(limit.take("a", start), 0);
+    QCOMPARE(limit.take("a", start), 0);
+    QCOMPARE(limit.take("a", start), 10);
+    QCOMPARE(limit.take("a", start + 4s), 6);
+    QCOMPARE(limit.take("b", start + 4s), 0);
+    QCOMPARE(limit.take("a", start + 10s), 0);
+    QCOMPARE(limit.take("a", start + 10s), 10);
+    // Refused uploads take nothing: the next is due when first said.
+    QCOMPARE(limit.take("a", start + 19s), 1);
+    QCOMPARE(limit.take("a", start + 20s), 0);
+    // A bucket full again is forgotten at the next sweep, a minute on.
+    QCOMPARE(limit.clientsKept(), size_t(2));
+    QCOMPARE(limit.take("c", start + 200s), 0);
+    QCOMPARE(limit.clientsKept(), size_t(1));
+
+    UploadRateLimit none(0, 2);
+    for (int i = 0; i < 100; ++i)
+        QCOMPARE(none.take("a", start), 0);
+}
+
+void TestServerText::uploadClient_data()
+{
+    QTest::addColumn<QString>("remote");
+    QTest::addColumn<QString>("forwardedFor");
+    QTest::addColumn<QString>("proxy");
+    QTest::addColumn<QString>("client");
+    QTest::newRow("direct") << "192.0.2.7" << "" << "" << "192.0.2.7";
+    QTest::newRow("field not believed without a proxy") << "192.0.2.7" << "10.0.0.1" << "" << "192.0.2.7";
+    QTest::newRow("field not believed from another address") << "192.0.2.7" << "10.0.0.1" << "192.0.2.8"
+                                                             << "192.0.2.7";
+    QTest::newRow("from the proxy") << "192.0.2.8" << "10.0.0.1" << "192.0.2.8" << "10.0.0.1";
+    QTest::newRow("the proxy's own entry is the last") << "192.0.2.8" << "6.6.6.6, 10.0.0.1" << "192.0.2.8"
+                                                       << "10.0.0.1";
+    QTest::newRow("with a port") << "192.0.2.8" << "10.0.0.1:5123" << "192.0.2.8" << "10.0.0.1";
+    QTest::newRow("not an address") << "192.0.2.8" << "unknown" << "192.0.2.8" << "192.0.2.8";
+    QTest::newRow("IPv4 in IPv6") << "::ffff:192.0.2.7" << "" << "" << "192.0.2.7";
+    QTest::newRow("proxy over IPv4 in IPv6") << "::ffff:192.0.2.8" << "10.0.0.1" << "192.0.2.8" << "10.0.0.1";
+    QTest::newRow("IPv6 by its /64") << "2001:db8:1:2:3:4:5:6" << "" << "" << "2001:db8:1:2::/64";
+    QTest::newRow("IPv6 behind the proxy") << "192.0.2.8" << "[2001:db8::9]:443" << "192.0.2.8" << "2001:db8::/64";
+}
+
+void TestServerText::uploadClient()
+{
+    QFETCH(QString, remote);
+    QFETCH(QString, forwardedFor);
+    QFETCH(QString, proxy);
+    QFETCH(QString, client);
+    QCOMPARE(QString::fromStdString(UploadClient(remote.toStdString(), forwardedFor.toStdString(), proxy.toStdString())),
+             client);
 }
 
 void TestServerText::connectionsWithinFileLimit()
@@ -278,6 +365,19 @@ void TestServerText::splitUpload()
     QVERIFY(records[0].isEmpty() && records[1].isEmpty());
     QVERIFY(SplitUpload("").isEmpty());
     QVERIFY(SplitUpload("\r\n\r\n").isEmpty());
+
+    // Carriage returns only, and every kind of line break in one text.
+    QByteArray cr = a;
+    cr.replace("\r\n", "\r");
+    const QByteArray crText = cr + "\rNEXTFILE\r" + b;
+    records = SplitUpload(crText);
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records[0].toByteArray(), cr);
+    records = SplitUpload("x\rNEXTFILE\ny\r\nNEXTFILE\rz\n\rNEXTFILE\r\n");
+    QCOMPARE(records.size(), 3);
+    QCOMPARE(records[0].toByteArray(), QByteArray("x"));
+    QCOMPARE(records[1].toByteArray(), QByteArray("y"));
+    QCOMPARE(records[2].toByteArray(), QByteArray("z\n"));
 }
 
 void TestServerText::uploadedRecord_data()
@@ -371,6 +471,100 @@ void TestServerText::uploadedRecord()
     QVERIFY(record.dateSeconds.has_value());
 }
 
+using Upload::recordWithFields;
+
+void TestServerText::uploadRules_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("reason");  // empty: accepted
+
+    const QString longer = QStringLiteral("Player name longer than 40 characters");
+    const QString control = QStringLiteral("Player name holds a control character");
+    const QString invisible = QStringLiteral("Player name holds an invisible formatting character");
+    const QString notUtf8 = QStringLiteral("Player name not valid UTF-8");
+    const QString badStamp = QStringLiteral("Time stamp not a date and time in the form dd-MM-yyyy HH:mm:ss");
+    QTest::newRow("plain name") << recordWithFields("Anna") << QString();
+    QTest::newRow("40 characters") << recordWithFields(QByteArray(40, 'a')) << QString();
+    QTest::newRow("41 characters") << recordWithFields(QByteArray(41, 'a')) << longer;
+    QTest::newRow("a million characters") << recordWithFields(QByteArray(1000000, 'a')) << longer;
+    // Characters outside the BMP count twice, as in the game's Player box.
+    const QByteArray notes = QStringLiteral("\U0001D11E").toUtf8();  // musical symbol G clef
+    QTest::newRow("20 clefs") << recordWithFields(notes.repeated(20)) << QString();
+    QTest::newRow("21 clefs") << recordWithFields(notes.repeated(21)) << longer;
+    QTest::newRow("letters of other scripts") << recordWithFields(QStringLiteral("Ærøskøbing Žofie 李雷").toUtf8())
+                                              << QString();
+    QTest::newRow("C0 control") << recordWithFields("An\x01na") << control;
+    QTest::newRow("tab") << recordWithFields("An\tna") << control;
+    QTest::newRow("delete") << recordWithFields("Anna\x7f") << control;
+    QTest::newRow("C1 control") << recordWithFields(QStringLiteral("Anna\u0085").toUtf8()) << control;
+    QTest::newRow("right-to-left override") << recordWithFields(QStringLiteral("\u202EannA").toUtf8()) << invisible;
+    QTest::newRow("isolate") << recordWithFields(QStringLiteral("Anna\u2066x").toUtf8()) << invisible;
+    QTest::newRow("zero-width space") << recordWithFields(QStringLiteral("An\u200Bna").toUtf8()) << invisible;
+    QTest::newRow("byte-order mark") << recordWithFields(QStringLiteral("\uFEFFAnna").toUtf8()) << invisible;
+    QTest::newRow("Latin-1 bytes") << recordWithFields("J\xf6rg") << notUtf8;
+    QTest::newRow("other Latin-1 bytes") << recordWithFields("J\xf8rg") << notUtf8;
+    QTest::newRow("overlong NUL") << recordWithFields("A\xc0\x80") << notUtf8;
+    QTest::newRow("surrogate in UTF-8") << recordWithFields("A\xed\xa0\x80") << notUtf8;
+    QTest::newRow("cut sequence") << recordWithFields("Anna\xe2\x82") << notUtf8;
+    QTest::newRow("ends with the unfinished mark") << recordWithFields("Anna (*)")
+                                                   << QStringLiteral("Player name ends with (*)");
+    QTest::newRow("mark inside") << recordWithFields("Anna (*) 2") << QString();
+    QTest::newRow("time stamp not a date") << recordWithFields("Anna", QStringLiteral("31-02-2009 10:00:00"))
+                                           << badStamp;
+    QTest::newRow("time stamp of another form") << recordWithFields("Anna", QStringLiteral("2009-03-07 14:05:09"))
+                                                << badStamp;
+    QTest::newRow("time stamp of a million characters")
+        << recordWithFields("Anna", QString(1000000, QLatin1Char('x'))) << badStamp;
+    QTest::newRow("long line") << recordWithFields("Anna", QStringLiteral("07-03-2009 14:05:09"),
+                                                   {QStringLiteral("NOTE --- ") + QString(192, QLatin1Char('n'))})
+                               << QStringLiteral("Line 7 longer than 200 bytes");
+    QTest::newRow("line of 200 bytes") << recordWithFields("Anna", QStringLiteral("07-03-2009 14:05:09"),
+                                                           {QStringLiteral("NOTE --- ") + QString(191, QLatin1Char('n'))})
+                                       << QString();
+}
+
+void TestServerText::uploadRules()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QString, reason);
+    const UploadedRecord read = ReadUploadedRecord(record);
+    QCOMPARE(read.reason, reason);
+    QCOMPARE(read.outcome, reason.isEmpty() ? Outcome::Accepted : Outcome::Rejected);
+    if (reason.isEmpty()) {
+        QCOMPARE(read.entry.score, 30);
+        QVERIFY(read.dateSeconds.has_value());
+    }
+}
+
+void TestServerText::storedScoreRules_data()
+{
+    QTest::addColumn<QString>("player");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("reason");  // empty: listed
+    QTest::newRow("good") << "Anna" << "07-03-2009 14:05:09" << QString();
+    QTest::newRow("long name") << QString(4000, QLatin1Char('n')) << "07-03-2009 14:05:09"
+                               << "Player name longer than 40 characters";
+    QTest::newRow("line feed in the name") << "An\nna" << "07-03-2009 14:05:09"
+                                           << "Player name holds a control character";
+    QTest::newRow("override in the name") << "\u202Eanna" << "07-03-2009 14:05:09"
+                                          << "Player name holds an invisible formatting character";
+    QTest::newRow("unfinished mark") << "Anna (*)" << "07-03-2009 14:05:09" << "Player name ends with (*)";
+    QTest::newRow("date of x") << "Anna" << QString(4000000, QLatin1Char('x'))
+                               << "Time stamp not a date and time in the form dd-MM-yyyy HH:mm:ss";
+    QTest::newRow("empty date") << "Anna" << "" << "Time stamp not a date and time in the form dd-MM-yyyy HH:mm:ss";
+}
+
+void TestServerText::storedScoreRules()
+{
+    QFETCH(QString, player);
+    QFETCH(QString, date);
+    QFETCH(QString, reason);
+    ScoreEntry entry;
+    entry.playerName = player;
+    entry.date = date;
+    QCOMPARE(UploadRules::storedScoreProblem(entry).value_or(QString()), reason);
+}
+
 void TestServerText::contentKey()
 {
     const QByteArray a = Upload::record(QStringLiteral("Training"), QStringLiteral("07-03-2009 14:05:09"),
@@ -407,6 +601,28 @@ StoredScore stored(qint64 id, const QString& player, int score, const QString& d
 }
 
 } // namespace
+
+// Tables keep a date as its seconds and write its text again.
+void TestServerText::timestampFromSeconds()
+{
+    const auto text = [](qint64 seconds) {
+        std::string out;
+        AppendTimestamp(out, seconds);
+        return QString::fromStdString(out);
+    };
+    QCOMPARE(text(0), QStringLiteral("01-01-1970 00:00:00"));
+    QCOMPARE(text(-1), QStringLiteral("31-12-1969 23:59:59"));
+    QCOMPARE(text(*TimestampToSeconds(u"29-02-2000 12:34:56")), QStringLiteral("29-02-2000 12:34:56"));
+    const qint64 first = *TimestampToSeconds(u"01-01-0001 00:00:00");
+    const qint64 last = *TimestampToSeconds(u"31-12-9999 23:59:59");
+    QCOMPARE(text(first), QStringLiteral("01-01-0001 00:00:00"));
+    QCOMPARE(text(last), QStringLiteral("31-12-9999 23:59:59"));
+    QRandomGenerator random(7);
+    for (int i = 0; i < 20000; ++i) {
+        const qint64 seconds = first + qint64(random.bounded(double(last - first)));
+        QCOMPARE(TimestampToSeconds(text(seconds)), std::optional<qint64>(seconds));
+    }
+}
 
 void TestServerText::tableText()
 {
@@ -489,7 +705,7 @@ void TestServerText::rankedScoresGrowLikeAFreshRanking()
     const QList<qsizetype> expected = SortTop(entries);
     QCOMPARE(table->size(), expected.size());
     for (qsizetype rank = 0; rank < expected.size(); ++rank) {
-        QCOMPARE(table->rows[size_t(rank)].score->id, all[expected[rank]].id);
+        QCOMPARE(table->row(rank).id, all[expected[rank]].id);
         QCOMPARE(table->entry(rank).score, all[expected[rank]].entry.score);
     }
     QCOMPARE(*table->allScoresText, *BuildTableSnapshot(QStringLiteral("Training"), all)->allScoresText);
@@ -537,6 +753,9 @@ void TestServerText::replyFieldKeepsFourFields()
 
 void TestServerText::completedPage()
 {
+    // The upload page says what the server takes.
+    QVERIFY(QString::fromStdString(UploadPage(16777216)).contains(QLatin1String("data-max-upload-bytes=\"16777216\"")));
+
     UploadSummary summary;
     summary.received = 3;
     summary.stored = 1;

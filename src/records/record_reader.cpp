@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -63,7 +64,9 @@ QString toText(Piece piece)
     return decodeLegacyText(QByteArrayView(piece.data(), qsizetype(piece.size())));
 }
 
-// Lines end at CR LF, at a lone LF or at a lone CR.
+// Lines end at CR LF, at a lone LF or at a lone CR. The next CR and the next
+// LF are each searched for again only once passed, so reading a record of
+// many short lines of one kind takes linear time.
 class LineCursor
 {
 public:
@@ -74,13 +77,11 @@ public:
     QByteArrayView next()
     {
         const qsizetype start = m_pos;
-        const char* begin = m_data.data() + start;
-        const qsizetype rest = m_data.size() - start;
-        // Find the first CR, then any LF before it.
-        const void* cr = std::memchr(begin, '\r', size_t(rest));
-        const qsizetype crAt = cr ? static_cast<const char*>(cr) - begin : rest;
-        const void* lf = std::memchr(begin, '\n', size_t(crAt));
-        const qsizetype i = start + (lf ? static_cast<const char*>(lf) - begin : crAt);
+        if (m_nextCr < start)
+            m_nextCr = find('\r', start);
+        if (m_nextLf < start)
+            m_nextLf = find('\n', start);
+        const qsizetype i = std::min(m_nextCr, m_nextLf);
         const QByteArrayView line = m_data.sliced(start, i - start);
         qsizetype next = i;
         if (next < m_data.size()) {
@@ -94,8 +95,17 @@ public:
     }
 
 private:
+    // The first `c` at or after `from`, or the end.
+    qsizetype find(char c, qsizetype from) const
+    {
+        const void* at = std::memchr(m_data.data() + from, c, size_t(m_data.size() - from));
+        return at ? qsizetype(static_cast<const char*>(at) - m_data.data()) : m_data.size();
+    }
+
     QByteArrayView m_data;
     qsizetype m_pos = 0;
+    qsizetype m_nextCr = -1;
+    qsizetype m_nextLf = -1;
 };
 
 std::optional<double> parseNumber(QStringView text)

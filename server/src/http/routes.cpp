@@ -14,6 +14,8 @@
 namespace {
 
 constexpr char TextType[] = "text/plain; charset=utf-8";
+// On the upload page's reply: the largest request body taken, in bytes.
+constexpr char MaxUploadBytesField[] = "Quintara-Max-Upload-Bytes";
 constexpr char HtmlType[] = "text/html; charset=utf-8";
 
 // Whether the client takes gzip: a "gzip" coding without q=0.
@@ -42,9 +44,8 @@ bool acceptsGzip(const restinio::http_request_header_t& header)
 }
 
 template <typename Body>
-restinio::request_handling_status_t reply(const restinio::request_handle_t& request,
-                                          restinio::http_status_line_t status, const char* type, Body&& body,
-                                          bool close = false, const char* encoding = nullptr)
+void reply(const restinio::request_handle_t& request, restinio::http_status_line_t status, const char* type,
+           Body&& body, bool close = false, const char* encoding = nullptr)
 {
     auto response = request->create_response(std::move(status));
     response.append_header(restinio::http_field::content_type, type);
@@ -57,18 +58,15 @@ restinio::request_handling_status_t reply(const restinio::request_handle_t& requ
     if (close)
         response.connection_close();
     response.done();
-    return restinio::request_accepted();
 }
 
-restinio::request_handling_status_t methodNotAllowed(const restinio::request_handle_t& request,
-                                                     const char* allowed)
+void methodNotAllowed(const restinio::request_handle_t& request, const char* allowed)
 {
     auto response = request->create_response(restinio::status_method_not_allowed());
     response.append_header(restinio::http_field::allow, allowed);
     response.append_header(restinio::http_field::content_type, TextType);
     response.set_body("Method not allowed\n");
     response.done();
-    return restinio::request_accepted();
 }
 
 void answerUpload(const restinio::request_handle_t& request, const UploadResult& result)
@@ -96,16 +94,49 @@ void answerUpload(const restinio::request_handle_t& request, const UploadResult&
     }
 }
 
+// The value of the last X-Forwarded-For field (a proxy adds its own last).
+std::string lastForwardedFor(const restinio::http_request_header_t& header)
+{
+    std::string last;
+    header.for_each_value_of("X-Forwarded-For", [&last](restinio::string_view_t value) {
+        last.assign(value.data(), value.size());
+        return restinio::http_header_fields_t::continue_enumeration();
+    });
+    return last;
+}
+
 } // namespace
 
-Routes::Routes(restinio::asio_ns::io_context& io, ScoreService& service)
+Routes::Routes(restinio::asio_ns::io_context& io, ScoreService& service, const ServerOptions& options)
     : m_io(io)
     , m_service(service)
-    , m_uploadPage(std::make_shared<const std::string>(UploadPage()))
+    , m_maxUploadBytes(std::to_string(options.maxUploadBytes))
+    , m_trustedProxy(options.trustedProxy.toStdString())
+    , m_uploadPage(std::make_shared<const std::string>(UploadPage(options.maxUploadBytes)))
+    , m_uploadRate(options.uploadsPerMinute, options.uploadBurst)
 {
 }
 
 restinio::request_handling_status_t Routes::handle(const restinio::request_handle_t& request)
+{
+    // A body over the limit is not read: answered at once, and the
+    // connection closed, before the parser reads on into that body.
+    if (request->header().has_field(quintara_http::BodyTooLargeField)) {
+        reply(request, restinio::status_payload_too_large(), HtmlType,
+              UploadFailedPage(QStringLiteral("Quintara Upload Too Large"),
+                               QStringLiteral("The upload is larger than this server takes.")),
+              true);
+        return restinio::request_accepted();
+    }
+    // Every other request is answered on a later turn of the I/O loop, not
+    // while RESTinio is still reading the requests sent with it: an answer
+    // given at once can make it take one request more than it has room for
+    // and drop the connection (20 pipelined requests got 3 answers).
+    restinio::asio_ns::post(m_io, [this, request] { route(request); });
+    return restinio::request_accepted();
+}
+
+void Routes::route(const restinio::request_handle_t& request)
 {
     const auto& header = request->header();
     const std::string_view path = header.path();
@@ -122,16 +153,23 @@ restinio::request_handling_status_t Routes::handle(const restinio::request_handl
         return tableReply(request, path == "/app/myhighscores.php");
     }
     if (path == "/app/uploadscores.php") {
-        if (get)
-            return reply(request, restinio::status_ok(), HtmlType, m_uploadPage);
+        if (get) {
+            auto response = request->create_response(restinio::status_ok());
+            response.append_header(restinio::http_field::content_type, HtmlType);
+            response.append_header(restinio::http_field::cache_control, "no-store");
+            response.append_header(MaxUploadBytesField, m_maxUploadBytes);
+            response.set_body(m_uploadPage);
+            response.done();
+            return;
+        }
         if (post)
             return upload(request);
         return methodNotAllowed(request, "GET, POST");
     }
-    return reply(request, restinio::status_not_found(), TextType, "Not found\n");
+    reply(request, restinio::status_not_found(), TextType, "Not found\n");
 }
 
-restinio::request_handling_status_t Routes::tableReply(const restinio::request_handle_t& request, bool own)
+void Routes::tableReply(const restinio::request_handle_t& request, bool own)
 {
     const std::string_view query = request->header().query();
     const std::optional<FormFields> fields = ParseQuery(QByteArrayView(query.data(), qsizetype(query.size())));
@@ -144,23 +182,18 @@ restinio::request_handling_status_t Routes::tableReply(const restinio::request_h
         table = unknown;
     }
     if (own) {
+        // Numbers and dates only, a line of at most some 70 bytes per score.
         const QString user = FieldValue(*fields, QStringLiteral("user"));
         return reply(request, restinio::status_ok(), TextType, MyScoresText(*table, user));
     }
     if (acceptsGzip(request->header()))
         return reply(request, restinio::status_ok(), TextType, table->allScoresGzip, false, "gzip");
-    return reply(request, restinio::status_ok(), TextType, table->allScoresText);
+    reply(request, restinio::status_ok(), TextType, table->allScoresText);
 }
 
-restinio::request_handling_status_t Routes::upload(const restinio::request_handle_t& request)
+void Routes::upload(const restinio::request_handle_t& request)
 {
     const auto& header = request->header();
-    if (header.has_field(quintara_http::BodyTooLargeField)) {
-        return reply(request, restinio::status_payload_too_large(), HtmlType,
-                     UploadFailedPage(QStringLiteral("Quintara Upload Too Large"),
-                                      QStringLiteral("The upload is larger than this server takes.")),
-                     true);
-    }
     const auto type = header.opt_value_of(restinio::http_field::content_type);
     const QByteArray contentType =
         type ? QByteArray(type->data(), qsizetype(type->size())).trimmed().toLower() : QByteArray();
@@ -170,11 +203,25 @@ restinio::request_handling_status_t Routes::upload(const restinio::request_handl
                                       QStringLiteral("Send the upload form as "
                                                      "application/x-www-form-urlencoded.")));
     }
+    const std::string client =
+        UploadClient(request->remote_endpoint().address().to_string(), lastForwardedFor(header), m_trustedProxy);
+    if (const int wait = m_uploadRate.take(client, UploadRateLimit::Clock::now())) {
+        auto response = request->create_response(restinio::http_status_line_t(
+            restinio::http_status_code_t{429}, "Too Many Requests"));
+        response.append_header(restinio::http_field::content_type, HtmlType);
+        response.append_header(restinio::http_field::cache_control, "no-store");
+        response.append_header(restinio::http_field::retry_after, std::to_string(wait));
+        response.set_body(UploadFailedPage(
+            QStringLiteral("Quintara Upload Failed"),
+            QStringLiteral("Too many uploads from your address. Please try again in %1 seconds.").arg(wait)));
+        response.done();
+        return;
+    }
     const std::string& body = request->body();
     ScoreService::UploadJob job;
     job.body = QByteArrayView(body.data(), qsizetype(body.size()));
     job.keepAlive = request;
-    job.client = QString::fromStdString(request->remote_endpoint().address().to_string());
+    job.client = QString::fromStdString(client);
     restinio::asio_ns::io_context& io = m_io;
     // Answered by the publisher (Busy: at once, by submitUpload); the reply
     // is sent from the I/O thread.
@@ -182,5 +229,4 @@ restinio::request_handling_status_t Routes::upload(const restinio::request_handl
         restinio::asio_ns::post(io, [request, result = std::move(result)] { answerUpload(request, result); });
     };
     m_service.submitUpload(std::move(job));
-    return restinio::request_accepted();
 }

@@ -50,7 +50,11 @@ restinio::server_settings_t<quintara_http::Traits> ServerSettings(const ServerOp
         .read_next_http_message_timelimit(seconds(options.readSeconds))
         .write_http_response_timelimit(seconds(60))
         .handle_request_timeout(seconds(120))
-        .max_pipelined_requests(16)
+        // Requests of one connection held at once, the rest left unread
+        // until answers go out (every request is answered, however many
+        // come in one go): 32 is the deepest pipeline a browser was made to
+        // send (Firefox's old limit); the game's Qt client sends at most 3.
+        .max_pipelined_requests(MaxPipelinedRequests)
         // An upload of 50 records is about 100 KB: a few reads rather than
         // RESTinio's default of one per 4 KB (the buffer is per connection).
         .buffer_size(32 * 1024)

@@ -19,7 +19,7 @@ PublisherStage::~PublisherStage()
     join();
 }
 
-void PublisherStage::start(ScoresByMode scores)
+void PublisherStage::start(RankedByMode scores)
 {
     std::promise<void> firstPublished;
     std::future<void> done = firstPublished.get_future();
@@ -35,11 +35,11 @@ void PublisherStage::join()
         m_thread.join();
 }
 
-void PublisherStage::run(ScoresByMode scores, std::promise<void>* firstPublished)
+void PublisherStage::run(RankedByMode scores, std::promise<void>* firstPublished)
 {
     for (const QString& mode : GameMode::texts()) {
         RankedScores& ranked = m_ranked[mode];
-        ranked.add(scores.take(mode));
+        ranked = scores.take(mode);
         m_tables[mode] = ranked.snapshot(mode);
     }
     publishTables();
@@ -76,13 +76,11 @@ void PublisherStage::publishBatches(std::deque<StoredBatch> batches)
     int answers = 0;
     for (StoredBatch& batch : batches) {
         for (auto it = batch.reloaded.begin(); it != batch.reloaded.end(); ++it) {
-            RankedScores ranked;
-            ranked.add(std::move(it.value()));
-            m_ranked[it.key()] = std::move(ranked);
+            m_ranked[it.key()] = std::move(it.value());
             changed(it.key());
         }
         for (auto it = batch.arrived.begin(); it != batch.arrived.end(); ++it) {
-            m_ranked[it.key()].add(std::move(it.value()));
+            m_ranked[it.key()].add(it.value());
             changed(it.key());
         }
         answers += int(batch.finished.size());

@@ -35,12 +35,12 @@ public:
 
     // Starts the thread, which first builds and publishes the tables of
     // `scores` (every mode's) before this returns.
-    void start(ScoresByMode scores);
+    void start(RankedByMode scores);
     // Returns once `stored` is closed and every upload it held is answered.
     void join();
 
 private:
-    void run(ScoresByMode scores, std::promise<void>* firstPublished);
+    void run(RankedByMode scores, std::promise<void>* firstPublished);
     // Makes the tables include `batches`, publishes them and answers their uploads.
     void publishBatches(std::deque<StoredBatch> batches);
     void publishTables();

@@ -52,6 +52,8 @@ struct FinishedUpload
 
 // Scores by game mode.
 using ScoresByMode = QHash<QString, QList<StoredScore>>;
+// Whole modes, ranked, by game mode.
+using RankedByMode = QHash<QString, RankedScores>;
 
 // What the writer hands the publisher: stored uploads with their answers
 // and the scores they added, or modes read again whole from the store.
@@ -59,7 +61,7 @@ struct StoredBatch
 {
     QList<FinishedUpload> finished;
     ScoresByMode arrived;
-    ScoresByMode reloaded;
+    RankedByMode reloaded;
 
     bool changesTables() const { return !arrived.isEmpty() || !reloaded.isEmpty(); }
 };

@@ -2,8 +2,11 @@
 
 #include "upload_pipeline/stored_keys.h"
 #include "upload_reader.h"
+#include "upload_rules.h"
 
 #include <QDebug>
+#include <QMap>
+#include <QStringList>
 
 #include <algorithm>
 #include <chrono>
@@ -24,7 +27,7 @@ WriterStage::~WriterStage()
     join();
 }
 
-std::optional<ScoresByMode> WriterStage::start(QString* error)
+std::optional<RankedByMode> WriterStage::start(QString* error)
 {
     std::promise<Opened> opening;
     std::future<Opened> result = opening.get_future();
@@ -48,7 +51,7 @@ void WriterStage::run(std::promise<Opened>* opened)
 {
     // The store is made, used and let go on this thread only.
     QString error;
-    std::optional<ScoresByMode> scores = open(&error);
+    std::optional<RankedByMode> scores = open(&error);
     if (!scores) {
         m_store.reset();
         opened->set_value({std::nullopt, error.isEmpty() ? QStringLiteral("cannot open the store") : error});
@@ -73,35 +76,76 @@ void WriterStage::run(std::promise<Opened>* opened)
     m_stored.close();
 }
 
-std::optional<ScoresByMode> WriterStage::open(QString* error)
+std::optional<RankedByMode> WriterStage::open(QString* error)
 {
     if (!m_store->open(error))
         return std::nullopt;
-    ScoresByMode scores;
+    RankedByMode scores;
     for (const QString& mode : GameMode::texts()) {
-        std::optional<QList<StoredScore>> modeScores = readMode(mode, error);
+        std::optional<RankedScores> modeScores = readMode(mode, error);
         if (!modeScores)
             return std::nullopt;
         scores.insert(mode, std::move(*modeScores));
     }
-    const std::optional<QList<QByteArray>> keys = m_store->loadContentKeys(error);
-    if (!keys)
+    std::vector<StoredKeys::Key> keys;
+    const bool read = m_store->readContentKeys(
+        [&keys](QByteArrayView hex) {
+            if (const std::optional<StoredKeys::Key> key = StoredKeys::fromHex(hex))
+                keys.push_back(*key);
+        },
+        error);
+    if (!read)
         return std::nullopt;
-    m_storedKeys.add(*keys);
+    m_storedKeys.addMany(std::move(keys));
     return scores;
 }
 
-std::optional<QList<StoredScore>> WriterStage::readMode(const QString& gameMode, QString* error)
+std::optional<RankedScores> WriterStage::readMode(const QString& gameMode, QString* error)
 {
-    std::optional<QList<StoredScore>> scores = m_store->loadScores(gameMode, error);
-    if (!scores)
-        return std::nullopt;
+    RankedScores ranked;
     ScoreStore::ModeState state;
-    state.count = scores->size();
-    for (const StoredScore& score : *scores)
-        state.maxId = std::max(state.maxId, score.id);
+    QList<ScoreStore::HiddenScore> toHide;
+    QMap<QString, int> reasons;
+    const bool read = m_store->readScores(
+        gameMode,
+        [&](StoredScore&& score, bool hidden) {
+            ++state.count;
+            state.maxId = std::max(state.maxId, score.id);
+            if (hidden) {
+                ++state.hidden;
+                return;
+            }
+            if (std::optional<QString> problem = UploadRules::storedScoreProblem(score.entry)) {
+                ++reasons[*problem];
+                toHide.append({score.id, std::move(*problem)});
+                return;
+            }
+            ranked.append(score);
+        },
+        error);
+    if (!read)
+        return std::nullopt;
+    ranked.rank();
+    if (!toHide.isEmpty()) {
+        // Left out of the tables in any case; kept in the store, marked.
+        QStringList counts;
+        for (auto it = reasons.cbegin(); it != reasons.cend(); ++it)
+            counts.append(QStringLiteral("%1: %2").arg(it.key()).arg(it.value()));
+        QString hideError;
+        if (m_store->hideScores(toHide, &hideError)) {
+            state.hidden += toHide.size();
+            qWarning().noquote() << QStringLiteral("hid %1 stored %2 scores that break the upload rules (%3)")
+                                        .arg(toHide.size())
+                                        .arg(gameMode, counts.join(QStringLiteral("; ")));
+        } else {
+            qWarning().noquote() << QStringLiteral("left %1 stored %2 scores that break the upload rules out of "
+                                                   "the tables, but cannot mark them hidden: %3")
+                                        .arg(toHide.size())
+                                        .arg(gameMode, hideError);
+        }
+    }
     m_known[gameMode] = state;
-    return scores;
+    return ranked;
 }
 
 StoredBatch WriterStage::storeTogether(std::deque<CheckedUpload> uploads)
@@ -116,8 +160,18 @@ StoredBatch WriterStage::storeTogether(std::deque<CheckedUpload> uploads)
     }
     QString error;
     std::optional<QList<ScoreStore::UploadOutcome>> outcomes;
-    if (!scores.isEmpty())
+    // Nothing is acknowledged into a file that is gone or is another one
+    // now: a restart would not find it.
+    std::optional<QString> lost = scores.isEmpty() ? std::nullopt : m_store->fileProblem();
+    if (!scores.isEmpty() && !lost) {
         outcomes = m_store->storeUploads(scores, &error);
+        lost = m_store->fileProblem();
+    }
+    if (lost) {
+        qWarning().noquote() << QStringLiteral("uploads refused: %1; restart the server on its database").arg(*lost);
+        outcomes.reset();
+        error = *lost;
+    }
     StoredBatch batch;
     qsizetype next = 0;
     for (CheckedUpload& upload : uploads) {
@@ -185,7 +239,7 @@ void WriterStage::refreshFromStore()
     for (const QString& mode : GameMode::texts()) {
         if (states->value(mode) == m_known.value(mode))
             continue;
-        std::optional<QList<StoredScore>> scores = readMode(mode, &error);
+        std::optional<RankedScores> scores = readMode(mode, &error);
         if (scores)
             batch.reloaded.insert(mode, std::move(*scores));
         else

@@ -4,7 +4,10 @@
 // user of the store: stores every checked upload in hand in one transaction,
 // with a savepoint per upload (one commit serves many uploads under load),
 // and hands the stored scores and the answers to the publisher. Every refresh
-// interval it reads again the modes another server process changed.
+// interval it reads again the modes another server process changed. Whenever
+// it reads a mode it hides the stored scores that break the upload rules
+// (an older server took them), and it refuses uploads once the store's file
+// was removed or replaced under it.
 
 #include "score_store.h"
 #include "upload_pipeline/upload_work.h"
@@ -31,10 +34,10 @@ public:
     WriterStage& operator=(const WriterStage&) = delete;
 
     // Starts the thread, which opens the store and reads every mode's scores
-    // (returned, for the first tables) and every record key (into the
+    // (returned ranked, for the first tables) and every record key (into the
     // stored keys). Nothing, with `error`, when the store cannot be opened;
     // the thread has then ended.
-    std::optional<ScoresByMode> start(QString* error);
+    std::optional<RankedByMode> start(QString* error);
     // Returns once `checked` is closed and all it held is stored and handed
     // on; `stored` is then closed.
     void join();
@@ -42,14 +45,15 @@ public:
 private:
     struct Opened
     {
-        std::optional<ScoresByMode> scores;
+        std::optional<RankedByMode> scores;
         QString error;
     };
 
     void run(std::promise<Opened>* opened);
-    std::optional<ScoresByMode> open(QString* error);
-    // A mode's scores from the store; notes its count and last id.
-    std::optional<QList<StoredScore>> readMode(const QString& gameMode, QString* error);
+    std::optional<RankedByMode> open(QString* error);
+    // A mode's listed scores from the store, ranked; hides those that break
+    // the upload rules and notes what the store holds of the mode.
+    std::optional<RankedScores> readMode(const QString& gameMode, QString* error);
     // Stores the new scores of `uploads` in one transaction (each upload all
     // or nothing): their answers and the scores they added.
     StoredBatch storeTogether(std::deque<CheckedUpload> uploads);
