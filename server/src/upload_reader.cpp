@@ -2,6 +2,7 @@
 
 #include "upload_rules.h"
 
+#include "records/line_reader.h"
 #include "records/line_scrambler.h"
 #include "records/pass_phrases.h"
 #include "records/record_format.h"
@@ -32,44 +33,6 @@ QString unknownGameMode(const QString& mode)
 } // namespace UploadReason
 
 namespace {
-
-// The lines of a record one after another: they end at CR LF, at a lone LF
-// or at a lone CR, as in the local reader. The next CR and the next LF are
-// each searched for again only once passed, so a text of many short lines
-// takes linear time, and no list of lines is made.
-class LineReader
-{
-public:
-    explicit LineReader(QByteArrayView data) : m_data(data) {}
-
-    bool atEnd() const { return m_pos >= m_data.size(); }
-
-    QByteArrayView next()
-    {
-        const qsizetype start = m_pos;
-        if (m_nextCr < start)
-            m_nextCr = find('\r', start);
-        if (m_nextLf < start)
-            m_nextLf = find('\n', start);
-        const qsizetype end = std::min(m_nextCr, m_nextLf);
-        m_pos = end;
-        if (m_pos < m_data.size())
-            m_pos += (m_data[m_pos] == '\r' && m_pos + 1 < m_data.size() && m_data[m_pos + 1] == '\n') ? 2 : 1;
-        return m_data.sliced(start, end - start);
-    }
-
-private:
-    qsizetype find(char c, qsizetype from) const
-    {
-        const void* at = std::memchr(m_data.data() + from, c, size_t(m_data.size() - from));
-        return at ? qsizetype(static_cast<const char*>(at) - m_data.data()) : m_data.size();
-    }
-
-    QByteArrayView m_data;
-    qsizetype m_pos = 0;
-    qsizetype m_nextCr = -1;
-    qsizetype m_nextLf = -1;
-};
 
 bool isRecordName(const QString& name)
 {
@@ -180,37 +143,16 @@ QList<QByteArrayView> SplitUpload(QByteArrayView text)
     static constexpr QByteArrayView marker("NEXTFILE");
     QList<QByteArrayView> records;
     qsizetype recordStart = 0;
-    qsizetype pos = 0;
-    const qsizetype n = text.size();
-    const char* const data = text.data();
-    // Where the next CR and the next LF are, each searched for again only
-    // once passed: every byte is looked at a bounded number of times, so a
-    // text of nothing but line feeds (or carriage returns) is split in
-    // linear time, not searched to its end for the other kind on every line.
-    auto find = [data, n](char c, qsizetype from) {
-        const void* at = std::memchr(data + from, c, size_t(n - from));
-        return at ? qsizetype(static_cast<const char*>(at) - data) : n;
-    };
-    qsizetype nextCr = find('\r', 0);
-    qsizetype nextLf = find('\n', 0);
-    while (pos < n) {
-        const qsizetype lineStart = pos;
-        if (nextCr < pos)
-            nextCr = find('\r', pos);
-        if (nextLf < pos)
-            nextLf = find('\n', pos);
-        const qsizetype lineEnd = std::min(nextCr, nextLf);
-        qsizetype next = lineEnd;
-        if (next < n)
-            next += (data[next] == '\r' && next + 1 < n && data[next + 1] == '\n') ? 2 : 1;
+    LineReader lines(text);
+    while (!lines.atEnd()) {
+        const qsizetype lineStart = lines.position();
         // A separator line starts the text or follows a line break.
-        if (text.sliced(lineStart, lineEnd - lineStart) == marker) {
+        if (lines.next() == marker) {
             QByteArrayView record = text.sliced(recordStart, lineStart - recordStart);
             record.chop(trailingBreak(record));
             records.append(record);
-            recordStart = next;
+            recordStart = lines.position();
         }
-        pos = next;
     }
     const QByteArrayView rest = text.sliced(recordStart);
     bool onlyBreaks = true;

@@ -1,6 +1,7 @@
 #include "records/record_reader.h"
 
 #include "base/legacy_text.h"
+#include "records/line_reader.h"
 #include "records/line_scrambler.h"
 #include "records/pass_phrases.h"
 #include "records/record_format.h"
@@ -63,50 +64,6 @@ QString toText(Piece piece)
 {
     return decodeLegacyText(QByteArrayView(piece.data(), qsizetype(piece.size())));
 }
-
-// Lines end at CR LF, at a lone LF or at a lone CR. The next CR and the next
-// LF are each searched for again only once passed, so reading a record of
-// many short lines of one kind takes linear time.
-class LineCursor
-{
-public:
-    explicit LineCursor(QByteArrayView data) : m_data(data) {}
-
-    bool atEnd() const { return m_pos >= m_data.size(); }
-
-    QByteArrayView next()
-    {
-        const qsizetype start = m_pos;
-        if (m_nextCr < start)
-            m_nextCr = find('\r', start);
-        if (m_nextLf < start)
-            m_nextLf = find('\n', start);
-        const qsizetype i = std::min(m_nextCr, m_nextLf);
-        const QByteArrayView line = m_data.sliced(start, i - start);
-        qsizetype next = i;
-        if (next < m_data.size()) {
-            if (m_data[next] == '\r' && next + 1 < m_data.size() && m_data[next + 1] == '\n')
-                next += 2;
-            else
-                next += 1;
-        }
-        m_pos = next;
-        return line;
-    }
-
-private:
-    // The first `c` at or after `from`, or the end.
-    qsizetype find(char c, qsizetype from) const
-    {
-        const void* at = std::memchr(m_data.data() + from, c, size_t(m_data.size() - from));
-        return at ? qsizetype(static_cast<const char*>(at) - m_data.data()) : m_data.size();
-    }
-
-    QByteArrayView m_data;
-    qsizetype m_pos = 0;
-    qsizetype m_nextCr = -1;
-    qsizetype m_nextLf = -1;
-};
 
 std::optional<double> parseNumber(QStringView text)
 {
@@ -207,7 +164,7 @@ RecordVerdict CheckRecord(const QByteArray& content, const QString& fileName, Ga
     };
     const QString unknown = QLatin1String(RejectReason::UnknownReason);
 
-    LineCursor lines(content);
+    LineReader lines(content);
     if (lines.atEnd())
         return reject(QLatin1String(RejectReason::InputPastEndOfFile));
     const QString firstLine = QString::fromUtf8(lines.next());
