@@ -25,25 +25,6 @@ constexpr QRect ButtonsPanel(16, 172, 688, 142);
 constexpr QRect MonitorPanel(16, 324, 688, 264);
 constexpr int HeadingHeight = 34;
 
-void paintPanel(QPainter& p, const QRectF& r)
-{
-    QPainterPath path;
-    path.addRoundedRect(r, 7, 7);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x12, 0x03, 0x07, 150));
-    p.drawPath(path);
-    p.setPen(QPen(QBrush(goldGradient(r.top(), r.bottom())), 1.1));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-}
-
-void paintHeading(QPainter& p, const QRect& panel, const QString& text)
-{
-    p.setFont(pixelFont("Verdana", 15, true));
-    p.setPen(TextColour);
-    p.drawText(QRectF(panel.left() + 14, panel.top() + 8, 300, 24), Qt::AlignLeft | Qt::AlignVCenter, text);
-}
-
 QLabel* textLabel(const QString& text, QWidget* parent, const QRect& geometry, const QColor& colour)
 {
     auto* label = new QLabel(text, parent);
@@ -334,8 +315,8 @@ void InstrumentWindow::paintEvent(QPaintEvent*)
     p.drawPath(titlePath);
 
     for (const QRect& panel : {InputPanel, ButtonsPanel, MonitorPanel})
-        paintPanel(p, QRectF(panel).adjusted(0.5, 0.5, -0.5, -0.5));
-    paintHeading(p, InputPanel, tr("Input"));
-    paintHeading(p, ButtonsPanel, tr("Buttons"));
-    paintHeading(p, MonitorPanel, tr("Monitor"));
+        WindowLook::paintPanel(p, QRectF(panel).adjusted(0.5, 0.5, -0.5, -0.5));
+    WindowLook::paintPanelHeading(p, QPointF(InputPanel.left() + 14, InputPanel.top() + 8), tr("Input"));
+    WindowLook::paintPanelHeading(p, QPointF(ButtonsPanel.left() + 14, ButtonsPanel.top() + 8), tr("Buttons"));
+    WindowLook::paintPanelHeading(p, QPointF(MonitorPanel.left() + 14, MonitorPanel.top() + 8), tr("Monitor"));
 }

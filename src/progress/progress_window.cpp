@@ -77,25 +77,6 @@ const char* const ToggleStyle =
     "QPushButton:checked { color: #2a0d0f; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
     " stop:0 #f7e3a1, stop:0.5 #d8b25c, stop:1 #b98a35); }";
 
-void paintPanel(QPainter& p, const QRectF& r)
-{
-    QPainterPath path;
-    path.addRoundedRect(r, 7, 7);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x12, 0x03, 0x07, 150));
-    p.drawPath(path);
-    p.setPen(QPen(QBrush(goldGradient(r.top(), r.bottom())), 1.1));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-}
-
-void paintHeading(QPainter& p, const QPointF& at, const QString& text)
-{
-    p.setFont(pixelFont("Verdana", 15, true));
-    p.setPen(TextColour);
-    p.drawText(QRectF(at.x(), at.y(), 400, 24), Qt::AlignLeft | Qt::AlignVCenter, text);
-}
-
 QString unitOf(int mode)
 {
     return mode == GameMode::Knockout ? QStringLiteral("rounds") : QStringLiteral("points");
@@ -587,11 +568,11 @@ void ProgressWindow::paintEvent(QPaintEvent*)
     p.drawPath(titlePath);
 
     for (const QRect& panel : {KeyboardPanel, WeakestPanel, ChartPanel})
-        paintPanel(p, QRectF(panel).adjusted(0.5, 0.5, -0.5, -0.5));
-    paintHeading(p, QPointF(KeyboardPanel.left() + 14, KeyboardPanel.top() + 10), QStringLiteral("Keyboard"));
-    paintHeading(p, QPointF(WeakestPanel.left() + 14, WeakestPanel.top() + 10),
+        WindowLook::paintPanel(p, QRectF(panel).adjusted(0.5, 0.5, -0.5, -0.5));
+    WindowLook::paintPanelHeading(p, QPointF(KeyboardPanel.left() + 14, KeyboardPanel.top() + 10), QStringLiteral("Keyboard"));
+    WindowLook::paintPanelHeading(p, QPointF(WeakestPanel.left() + 14, WeakestPanel.top() + 10),
                  QStringLiteral("Ten weakest names"));
-    paintHeading(p, QPointF(ChartPanel.left() + 14, ChartPanel.top() + 10), QStringLiteral("Score per game"));
+    WindowLook::paintPanelHeading(p, QPointF(ChartPanel.left() + 14, ChartPanel.top() + 10), QStringLiteral("Score per game"));
 
     // How the weakest are chosen, under their table.
     p.setFont(pixelFont("Arial", 11, false));

@@ -1,6 +1,7 @@
 #include "window_kit/window_look.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
 #include <QRadialGradient>
 #include <QWidget>
@@ -68,6 +69,25 @@ void paintLacquer(QPainter& p, const QRectF& client)
     p.setPen(QPen(QBrush(goldGradient(client.top(), client.bottom())), 1.2));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(client.adjusted(0.6, 0.6, -0.6, -0.6), 5, 5);
+}
+
+void paintPanel(QPainter& painter, const QRectF& panel)
+{
+    QPainterPath path;
+    path.addRoundedRect(panel, 7, 7);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x12, 0x03, 0x07, 150));
+    painter.drawPath(path);
+    painter.setPen(QPen(QBrush(goldGradient(panel.top(), panel.bottom())), 1.1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
+void paintPanelHeading(QPainter& painter, const QPointF& at, const QString& text)
+{
+    painter.setFont(pixelFont("Verdana", 15, true));
+    painter.setPen(TextColour);
+    painter.drawText(QRectF(at.x(), at.y(), 400, 24), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 } // namespace WindowLook

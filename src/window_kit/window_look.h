@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLinearGradient>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 
@@ -35,6 +36,10 @@ QString labelStyle(const QColor& colour);
 QLinearGradient goldGradient(qreal top, qreal bottom);
 // The lacquer's colours, top to bottom.
 QLinearGradient lacquerGradient(qreal top, qreal bottom);
+// A panel on the lacquer: a dark, rounded, gold-edged inset.
+void paintPanel(QPainter& painter, const QRectF& panel);
+// A panel's heading, its text's top-left corner at `at`.
+void paintPanelHeading(QPainter& painter, const QPointF& at, const QString& text);
 // A window's client area: the lacquer, a soft sheen from the upper left and
 // a gold edge with rounded corners. Leaves the painter without a brush.
 void paintLacquer(QPainter& painter, const QRectF& client);
