@@ -62,7 +62,7 @@ OnlineScoresWindow::OnlineScoresWindow(QWidget* mainWindow, const QUrl& server,
     setFixedSize(ClientSize);
     buildControls();
 
-    m_fetcher = new TableFetcher(server, playerName, limits.transferMs, this);
+    m_fetcher = new TableFetcher(server, playerName, limits.transferMs, this, limits.replyBytes);
     connect(m_fetcher, &TableFetcher::fetched, this, &OnlineScoresWindow::fetchEnded);
 
     // The upload reads the game mode when it reads the records.

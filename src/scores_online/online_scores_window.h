@@ -28,12 +28,14 @@ class QPushButton;
 class TableFetcher;
 
 // Time limits: each table request from its start to its end, loading the
-// upload page, and the completion page after the submission.
+// upload page, and the completion page after the submission; and the size
+// of a table reply.
 struct OnlineScoresLimits
 {
     int transferMs = 10000;
     int pageLoadMs = 10000;
     int completionMs = 30000;
+    qint64 replyBytes = 64 * 1024 * 1024;
 };
 
 class OnlineScoresWindow : public SecondaryWindow

@@ -22,12 +22,13 @@ class FakeScoreServer : public QObject
 public:
     struct Reply
     {
-        enum class Kind { Answer, Hang, Drop, Trickle };
+        enum class Kind { Answer, Hang, Drop, Trickle, Flood };
         Kind kind = Kind::Answer;
         int status = 200;
         QByteArray contentType = "text/plain; charset=utf-8";
         QByteArray body;
         int byteEveryMs = 0;  // Trickle: the head at once, then one byte of the body each time
+        qint64 floodBytes = -1;  // Flood: the body's length, or endless when negative
     };
 
     struct Request
@@ -48,6 +49,15 @@ public:
     static Reply trickle(const QByteArray& body, int byteEveryMs)
     {
         return {Reply::Kind::Trickle, 200, "text/plain; charset=utf-8", body, byteEveryMs};
+    }
+
+    // A table reply made as it is sent, as fast as the client takes it:
+    // "LOADED", then entry lines, `bytes` in all, or without end when negative.
+    static Reply flood(qint64 bytes)
+    {
+        Reply reply{Reply::Kind::Flood, 200, "text/plain; charset=utf-8", {}};
+        reply.floodBytes = bytes;
+        return reply;
     }
 
     static QByteArray page(const QByteArray& title, const QByteArray& body)
@@ -141,6 +151,10 @@ private:
             socket->write(head(reply));
             trickle(socket, reply.body, reply.byteEveryMs);
             return;
+        case Reply::Kind::Flood:
+            socket->write(head(reply));
+            flood(socket, reply.floodBytes);
+            return;
         case Reply::Kind::Answer:
             break;
         }
@@ -150,10 +164,40 @@ private:
 
     static QByteArray head(const Reply& reply)
     {
+        const qint64 length = reply.kind == Reply::Kind::Flood ? reply.floodBytes : reply.body.size();
         return "HTTP/1.1 " + QByteArray::number(reply.status)
             + (reply.status == 200 ? " OK" : " Error") + "\r\nContent-Type: " + reply.contentType
-            + "\r\nContent-Length: " + QByteArray::number(reply.body.size())
+            + (length >= 0 ? "\r\nContent-Length: " + QByteArray::number(length) : QByteArray())
             + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n";
+    }
+
+    // Writes a megabyte at a time while the client takes it; goes with the socket.
+    static void flood(QTcpSocket* socket, qint64 bytes)
+    {
+        auto sent = std::make_shared<qint64>(0);
+        auto more = [socket, bytes, sent] {
+            static const QByteArray lines = [] {
+                QByteArray text;
+                for (int k = 1; text.size() < (1 << 20); ++k)
+                    text += QByteArray::number(k) + " --- 100 --- P" + QByteArray::number(k)
+                        + " --- 01-03-2024 08:00:00\n";
+                return text;
+            }();
+            while (socket->state() == QAbstractSocket::ConnectedState
+                   && socket->bytesToWrite() < (1 << 20)) {
+                if (bytes >= 0 && *sent >= bytes) {
+                    socket->disconnectFromHost();
+                    return;
+                }
+                QByteArray chunk = *sent == 0 ? "LOADED\n" + lines : lines;
+                if (bytes >= 0 && *sent + chunk.size() > bytes)
+                    chunk.truncate(bytes - *sent);
+                *sent += chunk.size();
+                socket->write(chunk);
+            }
+        };
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
+        more();
     }
 
     // Goes with the socket when the client gives up.

@@ -377,6 +377,8 @@ void TestOnlineWindow::failedFetchOffersRetry_data()
     QTest::newRow("no answer within the limit") << "hang";
     QTest::newRow("answer trickling past the limit") << "trickle";
     QTest::newRow("connection dropped") << "drop";
+    QTest::newRow("answer past the size (500 MB)") << "flood";
+    QTest::newRow("answer without end") << "endless";
     QTest::newRow("reply without LOADED") << "error page";
     QTest::newRow("error status") << "status 500";
 }
@@ -396,13 +398,18 @@ void TestOnlineWindow::failedFetchOffersRetry()
         server->route("GET /app/allhighscores.php", FakeScoreServer::trickle(tableReply(30), 100));
     else if (failure == QLatin1String("drop"))
         server->route("GET /app/allhighscores.php", FakeScoreServer::drop());
+    else if (failure == QLatin1String("flood"))
+        server->route("GET /app/allhighscores.php", FakeScoreServer::flood(500'000'000));
+    else if (failure == QLatin1String("endless"))
+        server->route("GET /app/allhighscores.php", FakeScoreServer::flood(-1));
     else if (failure == QLatin1String("error page"))
         server->route("GET /app/allhighscores.php",
                       FakeScoreServer::html(FakeScoreServer::page("Error", "Database down")));
     else
         server->route("GET /app/allhighscores.php", FakeScoreServer::status(500, tableReply(5)));
 
-    Session s(server->base(), QStringLiteral("Anna"), {300, 2000, 5000});
+    // A megabyte's reply arrives well within the time.
+    Session s(server->base(), QStringLiteral("Anna"), {300, 2000, 5000, 1 << 20});
     OnlineScoresWindow& w = *s.window;
     // When the question comes the list is usable again and uncovered; the
     // server is then mended and Retry chosen.
