@@ -40,6 +40,14 @@ constexpr int GridBottom = RowsTop + RowCount * RowPitch;
 constexpr int ButtonsTop = GridBottom + 12;
 constexpr int ButtonHeight = 26;
 
+// The most of an own entry's text (from the server) the list shows.
+constexpr qsizetype OwnEntryLength = 200;
+
+QString listText(const QString& text)
+{
+    return text.size() > OwnEntryLength ? text.left(OwnEntryLength) + QChar(0x2026) : text;
+}
+
 constexpr RankedTable::Columns Columns{{10, 52}, {74, 88}, {174, 208}, {394, 136}};
 constexpr RankedTable::Grid Grid{GridLeft, GridRight, HeadTop, RowsTop, RowPitch, RowCount};
 
@@ -221,7 +229,7 @@ void OnlineScoresWindow::fetchEnded(const QString& allScoresText, const QString&
     m_myScores->addItem(YourHighscores);
     m_myScores->setCurrentIndex(0);
     for (const OwnEntry& own : ParseMyScores(m_myText))
-        m_myScores->addItem(own.text);
+        m_myScores->addItem(listText(own.text));
     showRows();
     Q_EMIT tablesShown();
 }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QWindow>
 
 using namespace Fixture;
@@ -115,6 +116,7 @@ private Q_SLOTS:
     void badRecordsMovedOnLoad();
     void choosingModeRescansFromRankOne();
     void longNameKeptWhole();
+    void namesShownAsPlainText();
     void controlsAtDesignPlaces_data();
     void controlsAtDesignPlaces();
     void openDisablesMainWindow();
@@ -363,6 +365,32 @@ void TestTopscoresWindow::longNameKeptWhole()
     QCOMPARE(first->toolTip(), longName + " (*)");  // cut on screen, whole on pointing
     QCOMPARE(second->text(), QStringLiteral("Jo"));
     QCOMPARE(second->toolTip(), QString());
+}
+
+// A record copied from someone else may carry any name: it is shown as it
+// stands, never as markup.
+void TestTopscoresWindow::namesShownAsPlainText()
+{
+    QTemporaryDir root;
+    const QString markup = QStringLiteral("<h1 style='color:red'>Anna</h1><img src='file:///etc/passwd'>");
+    writeRecord(root.path(), Training, 0, markup, 80);
+    writeRecord(root.path(), Training, 1, QStringLiteral("<b>Jo</b>"), 60);
+
+    TopscoresWindow window(nullptr, root.path());
+
+    for (int i = 0; i < TopscoresWindow::RowCount; ++i) {
+        for (const char* column : {"Rank", "Score", "Player", "DateStamp"}) {
+            auto* cell = window.findChild<QLabel*>(QStringLiteral("%1_%2").arg(QLatin1String(column)).arg(i));
+            QVERIFY(cell);
+            QCOMPARE(cell->textFormat(), Qt::PlainText);
+        }
+    }
+    QCOMPARE(cell(window, "Player", 0), markup);
+    QCOMPARE(cell(window, "Player", 1), QStringLiteral("<b>Jo</b>"));
+    auto* first = window.findChild<RankedTable::Cell*>(QStringLiteral("Player_0"));
+    QTextDocument tip;
+    tip.setHtml(RankedTable::Cell::plainTip(first->toolTip()));
+    QCOMPARE(tip.toPlainText(), markup);
 }
 
 void TestTopscoresWindow::controlsAtDesignPlaces_data()

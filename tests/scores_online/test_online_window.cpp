@@ -20,6 +20,10 @@
 #include <QTimer>
 #include <QWebEngineView>
 #include <QApplication>
+#include <QHelpEvent>
+#include <QScreen>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <memory>
 
@@ -126,6 +130,7 @@ private Q_SLOTS:
     void tableOfServer_data();
     void tableOfServer();
     void scrollingWithButtons();
+    void outsideTextsShownAsPlainText();
     void ownEntryJump_data();
     void ownEntryJump();
     void ownEntriesList_data();
@@ -222,6 +227,81 @@ void TestOnlineWindow::scrollingWithButtons()
     QCOMPARE(labelText(w, "Player_0"), QStringLiteral("P1"));
     QVERIFY(button(w, "Command1")->isEnabled());
     QVERIFY(!button(w, "Command2")->isEnabled());
+}
+
+// Any player can put any name at rank 1, and a server any text in a reply:
+// cells, their tooltips and the own-entries list show every text as it
+// stands, never as markup (no heading, no image loaded, no table laid out).
+void TestOnlineWindow::outsideTextsShownAsPlainText()
+{
+    QByteArray table = "<table>";
+    for (int k = 0; k < 200000; ++k)
+        table += "<tr><td>x</td></tr>";
+    table += "</table>";
+    const QList<QByteArray> names{
+        "<h1 style='color:red'>Server maintenance: reinstall from http://evil.example</h1>",
+        "<img src='file:///etc/passwd'> and more text after the picture",
+        table,
+        "Tom & Jerry &lt;3 &amp; <b>friends</b> of the whole wide world",
+        "<b>Bo</b>",
+        "P6",
+    };
+    QByteArray reply = "LOADED\n";
+    for (int k = 0; k < names.size(); ++k)
+        reply += QByteArray::number(k + 1) + " --- " + QByteArray::number(900 - k) + " --- " + names[k]
+            + " --- " + (k == 5 ? "<i>01-03-2024</i>" : "01-03-2024 08:00:00") + "\n";
+    FakeScoreServer server;
+    server.route("GET /app/allhighscores.php", FakeScoreServer::text(reply));
+    server.route("GET /app/myhighscores.php",
+                 FakeScoreServer::text("LOADED\n5 --- 896 --- <h2>896</h2> --- x\n6 --- 895 --- "
+                                       + QByteArray(5000, 'y') + " --- x\n"));
+    Session s(server.base());
+    OnlineScoresWindow& w = *s.window;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(s.waitForTables());
+
+    const QRect screen = w.screen()->availableGeometry();
+    for (int i = 0; i < 6; ++i) {
+        for (const char* column : {"Player", "DateStamp"}) {
+            auto* cell = w.findChild<QLabel*>(QStringLiteral("%1_%2").arg(QLatin1String(column)).arg(i));
+            QVERIFY(cell);
+            QCOMPARE(cell->textFormat(), Qt::PlainText);
+        }
+        auto* cell = w.findChild<QLabel*>(QStringLiteral("Player_%1").arg(i));
+        const QString name = QString::fromUtf8(names[i]);
+        QCOMPARE(cell->text(), name);
+        const bool cut = i < 4;
+        QCOMPARE(cell->toolTip(), cut ? name : QString());
+        if (!cut)
+            continue;
+        // The pointer rests on the cell: the tooltip shows the text as it stands.
+        QHelpEvent rest(QEvent::ToolTip, QPoint(4, 4), cell->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(cell, &rest);
+        QLabel* tip = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    if (top->inherits("QTipLabel") && top->isVisible())
+                        tip = qobject_cast<QLabel*>(top);
+                }
+                return tip != nullptr;
+            }(),
+            5000);
+        QTextDocument shown;
+        shown.setHtml(tip->text());
+        const QString expected = name.size() > 1000 ? name.left(1000) + QChar(0x2026) : name;
+        QCOMPARE(shown.toPlainText(), expected);
+        QVERIFY2(screen.contains(tip->frameGeometry()),
+                 qPrintable(QStringLiteral("tooltip %1x%2").arg(tip->width()).arg(tip->height())));
+        QToolTip::hideText();
+    }
+    QCOMPARE(labelText(w, "DateStamp_5"), QStringLiteral("<i>01-03-2024</i>"));
+    QCOMPARE(list(w, "CMBMyScores")->itemText(1), QStringLiteral("(5) <h2>896</h2>"));
+    // An own entry's text is cut to what a list can show.
+    QCOMPARE(list(w, "CMBMyScores")->itemText(2), QStringLiteral("(6) ") + QString(196, u'y') + QChar(0x2026));
+    choose(list(w, "CMBMyScores"), 2);
+    QCOMPARE(labelText(w, "Rank_0"), QStringLiteral("1"));
 }
 
 void TestOnlineWindow::ownEntryJump_data()
