@@ -75,9 +75,12 @@ OnlineScoresWindow::OnlineScoresWindow(QWidget* mainWindow, const QUrl& server,
 
     // The upload reads the game mode when it reads the records.
     m_uploadDriver = new UploadDriver(this, server, dataRoot, [this] { return gameMode(); },
-                                      boxes, {limits.pageLoadMs, limits.completionMs});
+                                      boxes,
+                                      {limits.pageLoadMs, limits.completionMs, limits.uploadBatchBytes});
     connect(m_uploadDriver, &UploadDriver::stageEntered, this,
             &OnlineScoresWindow::uploadStageEntered);
+    connect(m_uploadDriver, &UploadDriver::batchSubmitted, this,
+            &OnlineScoresWindow::uploadBatchSubmitted);
     connect(m_uploadDriver, &UploadDriver::ended, this, &OnlineScoresWindow::uploadFinished);
 
     centreOnScreen();
@@ -307,10 +310,18 @@ void OnlineScoresWindow::uploadStageEntered(UploadDriver::Stage stage)
     }
 }
 
+void OnlineScoresWindow::uploadBatchSubmitted(int sent, int records)
+{
+    // A mode's records in several batches: how far the upload has come.
+    if (sent < records || m_uploadDriver->batchesDone() > 0)
+        m_upload->setText(tr("Uploading %1 of %2...").arg(sent).arg(records));
+}
+
 void OnlineScoresWindow::uploadFinished(UploadDriver::Exit exit)
 {
-    // The new scores are on the server: load the tables again.
-    if (exit == UploadDriver::Exit::Succeeded)
+    // The new scores are on the server (all, or those of the batches that
+    // went up before a failure): load the tables again.
+    if (exit == UploadDriver::Exit::Succeeded || m_uploadDriver->batchesDone() > 0)
         GameMode_Click(m_gameMode->currentIndex());
     m_upload->setText(uploadCaption());
     m_upload->setEnabled(true);

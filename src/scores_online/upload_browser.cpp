@@ -115,13 +115,14 @@ void UploadBrowser::clickElement(const QString& name)
               &UploadBrowser::elementClicked);
 }
 
-void UploadBrowser::readBodyHtml()
+void UploadBrowser::readBodyHtml(qsizetype maxLength)
 {
     if (!m_view)
         return;
     QPointer<UploadBrowser> self(this);
+    // Cut in the page, so that no more than that comes over to the game.
     m_view->page()->runJavaScript(
-        QStringLiteral("document.body ? document.body.innerHTML : ''"),
+        QStringLiteral("(document.body ? document.body.innerHTML : '').slice(0, %1)").arg(maxLength),
         [self](const QVariant& result) {
             if (!self)
                 return;

@@ -40,8 +40,9 @@ public:
     void setElementValue(const QString& name, const QString& value);
     // Clicks the element named (or with the id) `name`; answers with elementClicked(found).
     void clickElement(const QString& name);
-    // Answers with bodyHtmlRead(the HTML inside the document's body).
-    void readBodyHtml();
+    // Answers with bodyHtmlRead(the HTML inside the document's body, its
+    // first `maxLength` characters only).
+    void readBodyHtml(qsizetype maxLength);
 
 Q_SIGNALS:
     // A load other than that of the blank page has ended, loaded or failed;

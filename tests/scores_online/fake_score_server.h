@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class FakeScoreServer : public QObject
@@ -95,7 +96,14 @@ public:
     }
 
     // "GET /app/allhighscores.php" -> reply; the query does not matter.
-    void route(const QByteArray& methodAndPath, const Reply& reply) { m_routes[methodAndPath] = reply; }
+    void route(const QByteArray& methodAndPath, const Reply& reply)
+    {
+        m_handlers.remove(methodAndPath);
+        m_routes[methodAndPath] = reply;
+    }
+    // A reply made for each request from what it sent.
+    using Handler = std::function<Reply(const Request&)>;
+    void route(const QByteArray& methodAndPath, Handler handler) { m_handlers[methodAndPath] = std::move(handler); }
 
     QList<Request> requests;
     QList<Request> requestsTo(const QByteArray& methodAndPath) const
@@ -139,8 +147,10 @@ private:
         buffer.remove(0, headEnd + 4 + length);
         requests.append(request);
 
-        const Reply reply = m_routes.value(request.method + ' ' + request.path(),
-                                           status(404, page("Not Found", "No such page")));
+        const QByteArray key = request.method + ' ' + request.path();
+        const Reply reply = m_handlers.contains(key)
+            ? m_handlers[key](request)
+            : m_routes.value(key, status(404, page("Not Found", "No such page")));
         switch (reply.kind) {
         case Reply::Kind::Hang:
             return;
@@ -221,4 +231,5 @@ private:
     QList<QPointer<QTcpSocket>> m_sockets;
     QHash<QTcpSocket*, QByteArray> m_buffers;
     QHash<QByteArray, Reply> m_routes;
+    QHash<QByteArray, Handler> m_handlers;
 };

@@ -8,6 +8,7 @@
 #include "scripted_message_boxes.h"
 #include "support/record_fixtures.h"
 
+#include "scores_local/score_scan.h"
 #include "scores_online/upload_browser.h"
 #include "scores_online/upload_text.h"
 
@@ -149,10 +150,14 @@ private Q_SLOTS:
     void uploadExits();
     void uploadOfChosenModeWithoutFolder();
     void secondUploadAfterCompletedOne();
+    void hugeCompletionPageCut();
+    void manyRecordsUploadInBatches();
     void windowUsableDuringUploadAndCloses();
     void textsFitTheirPlaces();
     void realMessageBoxes_data();
     void realMessageBoxes();
+    void realMessageBoxFitsTheScreen_data();
+    void realMessageBoxFitsTheScreen();
 };
 
 void TestOnlineWindow::tableOfServer_data()
@@ -812,6 +817,105 @@ void TestOnlineWindow::secondUploadAfterCompletedOne()
     QCOMPARE(server.requestsTo("POST /app/uploadscores.php").size(), 2);
 }
 
+// A completion page of 16 MB, a million lines: the message holds its head,
+// cut to a sane number of sane lines.
+void TestOnlineWindow::hugeCompletionPageCut()
+{
+    QByteArray page = "Records received: 1<br>";
+    for (int k = 0; page.size() < 16'000'000; ++k)
+        page += QByteArray::number(10000000000LL + k) + "<br>";
+    page += "ENDOFSTATS";
+    FakeScoreServer server;
+    serveTables(server, 3);
+    serveUpload(server, page);
+    // The game's own time for the completion page: the web engine takes a while over 16 MB.
+    Session s(server.base(), QStringLiteral("Anna"), {2000, 10000, 30000});
+    writeTrainingRecords(s.root.path(), 1);
+    QVERIFY(s.waitForTables());
+
+    QSignalSpy ended(s.window.data(), &OnlineScoresWindow::uploadEnded);
+    s.window->CMDUpload_Click();
+    QVERIFY(ended.wait(WebWait));
+    QCOMPARE(ended.takeFirst().at(0).value<Exit>(), Exit::Succeeded);
+    QCOMPARE(s.boxes.asked.size(), 1);
+    const QStringList lines = s.boxes.asked[0].text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 1 + UploadDriver::CompletionLines + 1);
+    QCOMPARE(lines.value(0), QStringLiteral("Your scores were uploaded successfully!"));
+    QCOMPARE(lines.value(1), QStringLiteral("Records received: 1"));
+    QCOMPARE(lines.value(2), QStringLiteral("10000000000"));
+    QCOMPARE(lines.last(), QString(QChar(0x2026)));
+}
+
+// 10,000 records of 25 answers, about 60 MB, against a server that takes
+// bodies of 16 MiB: they go up in batches, every one of them.
+void TestOnlineWindow::manyRecordsUploadInBatches()
+{
+    constexpr int Records = 10000;
+    constexpr qint64 ServerLimit = 16 * 1024 * 1024;
+    FakeScoreServer server;
+    serveTables(server, 3);
+    server.route("GET /app/uploadscores.php", FakeScoreServer::html(FakeScoreServer::uploadPage()));
+    server.route("POST /app/uploadscores.php", [](const FakeScoreServer::Request& request) {
+        if (request.body.size() > ServerLimit)
+            return FakeScoreServer::status(413, FakeScoreServer::page("Quintara Upload Too Large", ""));
+        const QByteArray n = QByteArray::number(
+            formValue(request.body, "uploaddata").count(QStringLiteral("\r\nNEXTFILE\r\n")));
+        return FakeScoreServer::html(FakeScoreServer::page(
+            "Quintara Upload Completed",
+            "Records received: " + n + "<br>New scores stored: " + n + "<br>Already known: 0ENDOFSTATS"));
+    });
+    // The tables are fetched while the records are written: time enough for both.
+    Session s(server.base(), QStringLiteral("Anna"), {60000, 10000, 30000});
+    Fixture::writeManyGames(s.root.path(), GameMode::Training, QStringLiteral("Anna"),
+                                                      Records, 25, Fixture::at(QStringLiteral("01-03-2023 08:00:00")));
+    QVERIFY(s.waitForTables());
+    OnlineScoresWindow& w = *s.window;
+
+    QStringList captions;
+    QSignalSpy ended(s.window.data(), &OnlineScoresWindow::uploadEnded);
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        const QString caption = button(w, "CMDUpload")->text();
+        if (captions.isEmpty() || captions.last() != caption)
+            captions << caption;
+    });
+    watch.start(5);
+    w.CMDUpload_Click();
+    QVERIFY(ended.wait(120000));
+    watch.stop();
+    QCOMPARE(ended.takeFirst().at(0).value<Exit>(), Exit::Succeeded);
+
+    const QList<FakeScoreServer::Request> posts = server.requestsTo("POST /app/uploadscores.php");
+    QVERIFY2(posts.size() >= 4, qPrintable(QString::number(posts.size())));
+    qsizetype sentRecords = 0;
+    QString first, last;
+    for (const FakeScoreServer::Request& post : posts) {
+        QVERIFY(post.body.size() <= ServerLimit);
+        const QString value = formValue(post.body, "uploaddata");
+        sentRecords += value.count(QStringLiteral("\r\nNEXTFILE\r\n"));
+        if (first.isEmpty())
+            first = value;
+        last = value;
+    }
+    QCOMPARE(sentRecords, qsizetype(Records));
+    // In file-name order, from the first to the last.
+    const QString folder = GameMode(GameMode::Training).folder(s.root.path());
+    const QStringList files = RecordFiles(folder);
+    QVERIFY(first.startsWith(QString::fromLatin1(Fixture::readFile(folder + "/" + files.first()))));
+    QVERIFY(last.endsWith(QString::fromLatin1(Fixture::readFile(folder + "/" + files.last()))
+                          + "\r\nNEXTFILE\r\n"));
+    QCOMPARE(s.boxes.asked.size(), 1);
+    QCOMPARE(s.boxes.asked[0].text,
+             QStringLiteral("Your scores were uploaded successfully!\r\nRecords received: %1\r\n"
+                            "New scores stored: %1\r\nAlready known: 0\r\n%1 records sent in %2 parts.")
+                 .arg(Records)
+                 .arg(posts.size()));
+    // The button told how far the upload had come.
+    QVERIFY2(captions.contains(QStringLiteral("Uploading %1 of %2...").arg(Records).arg(Records)),
+             qPrintable(captions.join(QStringLiteral(" | "))));
+    QCOMPARE(button(w, "CMDUpload")->text(), QStringLiteral("Upload my Training scores"));
+}
+
 void TestOnlineWindow::windowUsableDuringUploadAndCloses()
 {
     FakeScoreServer server;
@@ -966,6 +1070,62 @@ void TestOnlineWindow::realMessageBoxes()
     QCOMPARE(seenButtons, buttons);
     QVERIFY(plain);
     QVERIFY(onTop);
+}
+
+void TestOnlineWindow::realMessageBoxFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("text");
+    QString million = QStringLiteral("Your scores were uploaded successfully!");
+    for (int k = 0; k < 1000000; ++k)
+        million += QStringLiteral("\r\n") + QString::number(10000000000LL + k);
+    QTest::newRow("a million lines") << million;
+    QTest::newRow("one line without a space") << QString(100000, u'W');
+    QString wide;
+    for (int k = 0; k < 40; ++k)
+        wide += QString(300, QChar(u'a' + k % 26)) + QStringLiteral("\r\n");
+    QTest::newRow("40 wide lines") << wide;
+}
+
+// However long the text, the box stays on the screen with its buttons; the
+// whole text (to its first DetailsLength characters) scrolls in the details.
+void TestOnlineWindow::realMessageBoxFitsTheScreen()
+{
+    QFETCH(QString, text);
+    QWidget parent;
+    parent.show();
+    QRect box, screen;
+    QString details, shown;
+    bool pressed = false;
+    QTimer::singleShot(0, &parent, [&] {
+        auto* messageBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!messageBox)
+            return;
+        box = messageBox->geometry();
+        screen = messageBox->screen()->availableGeometry();
+        details = messageBox->detailedText();
+        shown = messageBox->text();
+        const QString folder = qEnvironmentVariable("QUINTARA_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            messageBox->grab().save(folder + QStringLiteral("/message_long_%1.png")
+                                                 .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                          .replace(QLatin1Char(' '), QLatin1Char('_'))));
+        messageBox->button(QMessageBox::Ok)->click();
+        pressed = true;
+    });
+    QtMessageBoxes boxes;
+    QCOMPARE(boxes.ask(&parent, QStringLiteral("Upload Succeeded"), text, QMessageBox::Information,
+                       QMessageBox::Ok),
+             QMessageBox::Ok);
+    QVERIFY(pressed);
+    // The box's own area: on a screen up to 1024 pixels wide Qt makes a box
+    // of long lines as wide as the screen, and the window's frame adds to it.
+    QVERIFY2(box.width() <= screen.width() && box.height() <= screen.height(),
+             qPrintable(QStringLiteral("box %1x%2, screen %3x%4")
+                            .arg(box.width()).arg(box.height()).arg(screen.width()).arg(screen.height())));
+    QVERIFY(shown.count(QLatin1Char('\n')) <= QtMessageBoxes::BoxLines);
+    QString whole = text.left(QtMessageBoxes::DetailsLength);
+    whole.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QCOMPARE(details, whole);
 }
 
 QTEST_MAIN(TestOnlineWindow)
