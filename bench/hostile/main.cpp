@@ -354,13 +354,26 @@ int benchCompletion(const QString& size)
                                     boxes, {10000, 120000});
     bool ended = false;
     QObject::connect(driver, &UploadDriver::ended, [&] { ended = true; });
+    // How long the window's thread goes without handling a timer: the
+    // longest stretch it could not answer the player.
+    QElapsedTimer sinceTick;
+    qint64 longestStall = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longestStall = std::max(longestStall, sinceTick.restart());
+    });
     // The web engine starts before the clock does.
     clock_.start();
+    sinceTick.start();
+    ticker.start(10);
     startWatchdog();
     driver->start();
     while (!ended)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     const qint64 ms = clock_.elapsed();
+    ticker.stop();
+    std::printf("longest stretch without events on the window's thread: %.2f s\n",
+                double(longestStall) / 1000.0);
     report(qPrintable(QStringLiteral("completion page of %1 bytes").arg(size)), ms,
            statusKiB("VmHWM:"), statusKiB("VmRSS:"));
     std::printf("message asked after %.2f s, answered after %.2f s; box %dx%d on a screen of %dx%d; %s\n",

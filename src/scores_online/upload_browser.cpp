@@ -38,6 +38,8 @@ UploadBrowser::UploadBrowser(QWidget* host) : QObject(host)
     m_view->setVisible(false);
     m_view->setFocusPolicy(Qt::NoFocus);
     connect(m_view->page(), &QWebEnginePage::loadingChanged, this, &UploadBrowser::loadingChanged);
+    connect(m_view->page(), &QWebEnginePage::titleChanged, this, &UploadBrowser::titleChanged,
+            Qt::QueuedConnection);
 }
 
 UploadBrowser::~UploadBrowser()
@@ -76,8 +78,7 @@ void UploadBrowser::reset()
 
 void UploadBrowser::loadingChanged(const QWebEngineLoadingInfo& info)
 {
-    if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus
-        && info.status() != QWebEngineLoadingInfo::LoadFailedStatus)
+    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
         return;
     if (info.url() == BlankPage)
         return;

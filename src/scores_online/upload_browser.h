@@ -45,9 +45,11 @@ public:
     void readBodyHtml(qsizetype maxLength);
 
 Q_SIGNALS:
-    // A load other than that of the blank page has ended, loaded or failed;
-    // title() is the title it ended with.
+    // A load other than that of the blank page has ended: loaded, failed or
+    // stopped; title() is the title it ended with.
     void pageLoadEnded(bool ok);
+    // The page's title has changed, perhaps long before its load ends.
+    void titleChanged(const QString& title);
     void elementValueSet(bool found);
     void elementClicked(bool found);
     void bodyHtmlRead(const QString& html);

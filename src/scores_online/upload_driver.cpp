@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 
 // Texts of the upload's messages.
@@ -65,7 +67,12 @@ UploadBrowser* UploadDriver::ensureBrowser()
                 uploadPageLoadEnded();
             else if (m_state == State::Submitting)
                 completionWaitEnded();
+            else if (m_state == State::Peeking)
+                m_completionLoaded = true;
+            else if (m_state == State::Settling)
+                completionSettled();
         });
+        connect(m_browser, &UploadBrowser::titleChanged, this, &UploadDriver::completionTitleSeen);
         connect(m_browser, &UploadBrowser::elementValueSet, this, &UploadDriver::uploadValueSet);
         connect(m_browser, &UploadBrowser::elementClicked, this, &UploadDriver::submitClicked);
         connect(m_browser, &UploadBrowser::bodyHtmlRead, this, &UploadDriver::completionBodyRead);
@@ -105,8 +112,11 @@ void UploadDriver::UploadTimerOut_Timer()
 {
     m_uploadTimeOut = true;
     m_uploadTimerOut.stop();
+    // While Peeking, the body read under way decides.
     if (m_state == State::Submitting)
         completionWaitEnded();
+    else if (m_state == State::Settling)
+        completionSettled();
 }
 
 bool UploadDriver::tell(const QString& title, const QString& text, QMessageBox::Icon icon)
@@ -218,6 +228,7 @@ void UploadDriver::uploadValueSet(bool found)
         return;
     }
     m_uploadTimeOut = false;
+    m_completionLoaded = false;
     m_uploadTimerOut.start(m_limits.completionMs);
     Q_EMIT stageEntered(Stage::Uploading);
     Q_EMIT batchSubmitted(m_batches->sent(), int(m_batches->files().size()));
@@ -259,10 +270,47 @@ void UploadDriver::completionWaitEnded()
     m_browser->readBodyHtml(CompletionReadLength);
 }
 
+void UploadDriver::completionTitleSeen(const QString& title)
+{
+    if (m_state != State::Submitting || title != CompletionPageTitle)
+        return;
+    m_state = State::Peeking;
+    m_browser->readBodyHtml(CompletionReadLength);
+}
+
 void UploadDriver::completionBodyRead(const QString& html)
 {
-    if (m_state != State::Reading)
+    if (m_state == State::Peeking) {
+        // Enough of the page is there: its message is whole, or longer than
+        // would be read anyway. Otherwise the load (or the time) decides.
+        if (html.contains(QLatin1String("ENDOFSTATS")) || html.size() >= CompletionReadLength) {
+            m_peekedHtml = html;
+            m_state = State::Settling;
+            if (m_completionLoaded)
+                completionSettled();
+            else
+                m_browser->stop();
+        } else if (m_completionLoaded || m_uploadTimeOut) {
+            completionWaitEnded();
+        } else {
+            m_state = State::Submitting;
+        }
         return;
+    }
+    if (m_state == State::Reading)
+        completionAccepted(html);
+}
+
+void UploadDriver::completionSettled()
+{
+    m_uploadTimerOut.stop();
+    const QString html = std::exchange(m_peekedHtml, QString());
+    completionAccepted(html);
+}
+
+void UploadDriver::completionAccepted(const QString& html)
+{
+    m_state = State::Reading;
     m_tally.add(CompletionMessageLines(html.left(CompletionReadLength)));
     m_recordsDone += int(m_batch.files.size());
     m_batch = {};

@@ -98,7 +98,11 @@ Q_SIGNALS:
     void ended(UploadDriver::Exit exit);
 
 private:
-    enum class State { Idle, LoadingPage, FillingForm, Submitting, Reading };
+    // Peeking: the completion page's title is there and its body is read
+    // before the page has loaded, since a page of megabytes takes long.
+    // Settling: enough of it was read; its load is being stopped, and the
+    // browser is used again once that load has ended.
+    enum class State { Idle, LoadingPage, FillingForm, Submitting, Peeking, Settling, Reading };
 
     UploadBrowser* ensureBrowser();
     void loadUploadPage();
@@ -109,7 +113,10 @@ private:
     void uploadValueSet(bool found);
     void submitClicked(bool found);
     void completionWaitEnded();
+    void completionTitleSeen(const QString& title);
     void completionBodyRead(const QString& html);
+    void completionSettled();
+    void completionAccepted(const QString& html);
     void finish(Exit exit, bool resetBrowser);
     void finishSucceeded();
     // Shows a message with an OK button; false when the driver went away meanwhile.
@@ -137,4 +144,6 @@ private:
     QTimer m_uploadTimerOut;
     bool m_timeOut = false;
     bool m_uploadTimeOut = false;
+    bool m_completionLoaded = false;  // the page after the submission has loaded
+    QString m_peekedHtml;             // what Peeking read
 };

@@ -97,6 +97,8 @@ private Q_SLOTS:
     void gameModeReadWhenRecordsAreRead();
     void recordsGoUpInBatches();
     void failedBatchTellsWhatWentBefore();
+    void completionReadOnceWhole_data();
+    void completionReadOnceWhole();
     void recordsNotSent_data();
     void recordsNotSent();
 };
@@ -256,6 +258,41 @@ void TestUploadDriver::failedBatchTellsWhatWentBefore()
     QCOMPARE(messageText(u, 0), QStringLiteral("Upload rejected. Please try again later.\r\n"
                                                "3 of your 7 records had been uploaded before this."));
     QCOMPARE(u.driver->batchesDone(), 1);
+}
+
+void TestUploadDriver::completionReadOnceWhole_data()
+{
+    QTest::addColumn<int>("byteEveryMs");  // 0: at once
+    QTest::newRow("at once") << 0;
+    QTest::newRow("its body a byte at a time") << 4;
+}
+
+// The completion page's title comes before its body: the message waits for
+// the lines before ENDOFSTATS, however slowly they come.
+void TestUploadDriver::completionReadOnceWhole()
+{
+    QFETCH(int, byteEveryMs);
+    const QByteArray page = FakeScoreServer::page(
+        "Quintara Upload Completed",
+        "Records received: 1<br>New scores stored: 1<br>Already known: 0ENDOFSTATS<p>more</p>");
+    FakeScoreServer server;
+    serveUpload(server);
+    FakeScoreServer::Reply completion = FakeScoreServer::html(page);
+    if (byteEveryMs > 0) {
+        completion.kind = FakeScoreServer::Reply::Kind::Trickle;
+        completion.byteEveryMs = byteEveryMs;
+    }
+    server.route("POST /app/uploadscores.php", completion);
+    Upload u(server.base());
+    writeRecord(u.root.path(), u.mode);
+
+    u.driver->start();
+    QVERIFY2(u.ended.wait(WebWait), "the upload ended");
+    QCOMPARE(u.ended[0][0].value<Exit>(), Exit::Succeeded);
+    QCOMPARE(u.boxes.asked.size(), 1);
+    QCOMPARE(messageText(u, 0), QStringLiteral("Your scores were uploaded successfully!\r\n"
+                                               "Records received: 1\r\nNew scores stored: 1\r\n"
+                                               "Already known: 0"));
 }
 
 void TestUploadDriver::recordsNotSent_data()
