@@ -104,7 +104,10 @@ void UploadBrowser::runScript(const QString& script, void (UploadBrowser::*answe
 
 void UploadBrowser::setElementValue(const QString& name, const QString& value)
 {
-    runScript(QStringLiteral("(function(){var e=%1;if(!e)return false;e.value=%2;return true;})()")
+    // The element is hidden first: laying out megabytes of records in a text
+    // box nobody sees takes the page far longer than sending them.
+    runScript(QStringLiteral("(function(){var e=%1;if(!e)return false;"
+                             "e.style.display='none';e.value=%2;return true;})()")
                   .arg(elementLookup(name), scriptLiteral(value)),
               &UploadBrowser::elementValueSet);
 }

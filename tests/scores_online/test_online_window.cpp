@@ -151,7 +151,7 @@ private Q_SLOTS:
     void uploadOfChosenModeWithoutFolder();
     void secondUploadAfterCompletedOne();
     void hugeCompletionPageCut();
-    void manyRecordsUploadInBatches();
+    void uploadInBatchesShowsProgress();
     void windowUsableDuringUploadAndCloses();
     void textsFitTheirPlaces();
     void realMessageBoxes_data();
@@ -846,74 +846,56 @@ void TestOnlineWindow::hugeCompletionPageCut()
     QCOMPARE(lines.last(), QString(QChar(0x2026)));
 }
 
-// 10,000 records of 25 answers, about 60 MB, against a server that takes
-// bodies of 16 MiB: they go up in batches, every one of them.
-void TestOnlineWindow::manyRecordsUploadInBatches()
+// Records in several batches: the button tells how far the upload has come,
+// and the tables are loaded again at the end.
+void TestOnlineWindow::uploadInBatchesShowsProgress()
 {
-    constexpr int Records = 10000;
-    constexpr qint64 ServerLimit = 16 * 1024 * 1024;
     FakeScoreServer server;
     serveTables(server, 3);
     server.route("GET /app/uploadscores.php", FakeScoreServer::html(FakeScoreServer::uploadPage()));
     server.route("POST /app/uploadscores.php", [](const FakeScoreServer::Request& request) {
-        if (request.body.size() > ServerLimit)
-            return FakeScoreServer::status(413, FakeScoreServer::page("Quintara Upload Too Large", ""));
         const QByteArray n = QByteArray::number(
             formValue(request.body, "uploaddata").count(QStringLiteral("\r\nNEXTFILE\r\n")));
         return FakeScoreServer::html(FakeScoreServer::page(
-            "Quintara Upload Completed",
-            "Records received: " + n + "<br>New scores stored: " + n + "<br>Already known: 0ENDOFSTATS"));
+            "Quintara Upload Completed", "Records received: " + n + "<br>New scores stored: " + n + "ENDOFSTATS"));
     });
-    // The tables are fetched while the records are written: time enough for both.
-    Session s(server.base(), QStringLiteral("Anna"), {60000, 10000, 30000});
-    Fixture::writeManyGames(s.root.path(), GameMode::Training, QStringLiteral("Anna"),
-                                                      Records, 25, Fixture::at(QStringLiteral("01-03-2023 08:00:00")));
+    QTemporaryDir probe;
+    Fixture::writeManyGames(probe.path(), GameMode::Training, QStringLiteral("Anna"), 7, 25,
+                            Fixture::at(QStringLiteral("01-03-2024 08:00:00")));
+    OnlineScoresLimits limits{2000, 5000, 5000};
+    // Room for about three records a batch.
+    limits.uploadBatchBytes = FormValueSize(BuildUploadText(probe.path(), GameMode::Training).text) / 2;
+    Session s(server.base(), QStringLiteral("Anna"), limits);
+    Fixture::writeManyGames(s.root.path(), GameMode::Training, QStringLiteral("Anna"), 7, 25,
+                            Fixture::at(QStringLiteral("01-03-2024 08:00:00")));
     QVERIFY(s.waitForTables());
     OnlineScoresWindow& w = *s.window;
 
     QStringList captions;
+    auto* upload = button(w, "CMDUpload");
     QSignalSpy ended(s.window.data(), &OnlineScoresWindow::uploadEnded);
+    QSignalSpy shown(s.window.data(), &OnlineScoresWindow::tablesShown);
     QTimer watch;
     connect(&watch, &QTimer::timeout, this, [&] {
-        const QString caption = button(w, "CMDUpload")->text();
-        if (captions.isEmpty() || captions.last() != caption)
-            captions << caption;
+        if (captions.isEmpty() || captions.last() != upload->text())
+            captions << upload->text();
     });
-    watch.start(5);
+    watch.start(1);
     w.CMDUpload_Click();
-    QVERIFY(ended.wait(120000));
+    QVERIFY(ended.wait(WebWait));
     watch.stop();
     QCOMPARE(ended.takeFirst().at(0).value<Exit>(), Exit::Succeeded);
-
-    const QList<FakeScoreServer::Request> posts = server.requestsTo("POST /app/uploadscores.php");
-    QVERIFY2(posts.size() >= 4, qPrintable(QString::number(posts.size())));
-    qsizetype sentRecords = 0;
-    QString first, last;
-    for (const FakeScoreServer::Request& post : posts) {
-        QVERIFY(post.body.size() <= ServerLimit);
-        const QString value = formValue(post.body, "uploaddata");
-        sentRecords += value.count(QStringLiteral("\r\nNEXTFILE\r\n"));
-        if (first.isEmpty())
-            first = value;
-        last = value;
-    }
-    QCOMPARE(sentRecords, qsizetype(Records));
-    // In file-name order, from the first to the last.
-    const QString folder = GameMode(GameMode::Training).folder(s.root.path());
-    const QStringList files = RecordFiles(folder);
-    QVERIFY(first.startsWith(QString::fromLatin1(Fixture::readFile(folder + "/" + files.first()))));
-    QVERIFY(last.endsWith(QString::fromLatin1(Fixture::readFile(folder + "/" + files.last()))
-                          + "\r\nNEXTFILE\r\n"));
+    QCOMPARE(server.requestsTo("POST /app/uploadscores.php").size(), 3);
+    for (const QString& caption : {QStringLiteral("Uploading 3 of 7..."), QStringLiteral("Uploading 6 of 7..."),
+                                   QStringLiteral("Uploading 7 of 7...")})
+        QVERIFY2(captions.contains(caption), qPrintable(captions.join(QStringLiteral(" | "))));
     QCOMPARE(s.boxes.asked.size(), 1);
     QCOMPARE(s.boxes.asked[0].text,
-             QStringLiteral("Your scores were uploaded successfully!\r\nRecords received: %1\r\n"
-                            "New scores stored: %1\r\nAlready known: 0\r\n%1 records sent in %2 parts.")
-                 .arg(Records)
-                 .arg(posts.size()));
-    // The button told how far the upload had come.
-    QVERIFY2(captions.contains(QStringLiteral("Uploading %1 of %2...").arg(Records).arg(Records)),
-             qPrintable(captions.join(QStringLiteral(" | "))));
-    QCOMPARE(button(w, "CMDUpload")->text(), QStringLiteral("Upload my Training scores"));
+             QStringLiteral("Your scores were uploaded successfully!\r\nRecords received: 7\r\n"
+                            "New scores stored: 7\r\n7 records sent in 3 parts."));
+    QCOMPARE(s.boxes.asked[0].uploadCaption, QStringLiteral("Uploading 7 of 7..."));
+    QCOMPARE(upload->text(), QStringLiteral("Upload my Training scores"));
+    QVERIFY(shown.count() > 0 || shown.wait(10000));
 }
 
 void TestOnlineWindow::windowUsableDuringUploadAndCloses()
@@ -988,7 +970,8 @@ void TestOnlineWindow::textsFitTheirPlaces()
     const int room = upload->contentsRect().width() - 12;
     for (const QString& caption : {QStringLiteral("Upload my Reverse Training scores"),
                                    QStringLiteral("Loading Files..."),
-                                   QStringLiteral("Uploading...")})
+                                   QStringLiteral("Uploading..."),
+                                   QStringLiteral("Uploading 99999 of 99999...")})
         QVERIFY2(upload->fontMetrics().horizontalAdvance(caption) <= room, qPrintable(caption));
     const auto* loading = w.findChild<QLabel*>(QStringLiteral("LBLLoading"));
     QVERIFY(loading->fontMetrics().horizontalAdvance(loading->text()) <= loading->contentsRect().width());

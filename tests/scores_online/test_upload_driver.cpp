@@ -10,6 +10,7 @@
 #include "support/record_fixtures.h"
 #include "support/resource_guard.h"
 
+#include "scores_local/score_scan.h"
 #include "scores_online/upload_driver.h"
 #include "scores_online/upload_text.h"
 
@@ -41,9 +42,8 @@ void writeRecord(const QString& root, GameMode mode)
 
 struct Upload
 {
-    explicit Upload(const QUrl& server, qint64 batchBytes = UploadBatchBytes)
-        : driver(new UploadDriver(&host, server, root.path(), [this] { return mode; }, boxes,
-                                  {1500, 1500, batchBytes})),
+    explicit Upload(const QUrl& server, UploadDriver::Limits limits = {1500, 1500})
+        : driver(new UploadDriver(&host, server, root.path(), [this] { return mode; }, boxes, limits)),
           stages(driver, &UploadDriver::stageEntered), ended(driver, &UploadDriver::ended),
           batches(driver, &UploadDriver::batchSubmitted)
     {
@@ -97,6 +97,7 @@ private Q_SLOTS:
     void gameModeReadWhenRecordsAreRead();
     void recordsGoUpInBatches();
     void failedBatchTellsWhatWentBefore();
+    void tenThousandRecordsAllGoUp();
     void completionReadOnceWhole_data();
     void completionReadOnceWhole();
     void recordsNotSent_data();
@@ -195,7 +196,7 @@ void TestUploadDriver::recordsGoUpInBatches()
     const QString whole = BuildUploadText(probe.path(), GameMode::Training).text;
     // Room for about three records a batch.
     const qint64 batchBytes = FormValueSize(whole) / 7 * 7 / 2;
-    Upload u(server.base(), batchBytes);
+    Upload u(server.base(), {1500, 1500, batchBytes});
     Fixture::writeManyGames(u.root.path(), GameMode::Training, QStringLiteral("Anna"), 7, 25,
                             Fixture::at(QStringLiteral("01-03-2024 08:00:00")));
 
@@ -246,7 +247,8 @@ void TestUploadDriver::failedBatchTellsWhatWentBefore()
     QTemporaryDir probe;
     Fixture::writeManyGames(probe.path(), GameMode::Training, QStringLiteral("Anna"), 7, 25,
                             Fixture::at(QStringLiteral("01-03-2024 08:00:00")));
-    Upload u(server.base(), FormValueSize(BuildUploadText(probe.path(), GameMode::Training).text) / 2);
+    Upload u(server.base(),
+             {1500, 1500, FormValueSize(BuildUploadText(probe.path(), GameMode::Training).text) / 2});
     Fixture::writeManyGames(u.root.path(), GameMode::Training, QStringLiteral("Anna"), 7, 25,
                             Fixture::at(QStringLiteral("01-03-2024 08:00:00")));
 
@@ -258,6 +260,56 @@ void TestUploadDriver::failedBatchTellsWhatWentBefore()
     QCOMPARE(messageText(u, 0), QStringLiteral("Upload rejected. Please try again later.\r\n"
                                                "3 of your 7 records had been uploaded before this."));
     QCOMPARE(u.driver->batchesDone(), 1);
+}
+
+// 10,000 records of 25 answers, about 60 MB, against a server that takes
+// bodies of 16 MiB: they go up in batches of the game's size, every one of
+// them, in file order.
+void TestUploadDriver::tenThousandRecordsAllGoUp()
+{
+    constexpr int Records = 10000;
+    constexpr qint64 ServerLimit = 16 * 1024 * 1024;
+    FakeScoreServer server;
+    server.route("GET /app/uploadscores.php", FakeScoreServer::html(FakeScoreServer::uploadPage()));
+    QList<int> counts;
+    QString first, last;
+    server.route("POST /app/uploadscores.php", [&](const FakeScoreServer::Request& request) {
+        if (request.body.size() > ServerLimit)
+            return FakeScoreServer::status(413, FakeScoreServer::page("Quintara Upload Too Large", ""));
+        const QString value = OnlineWindow::formValue(request.body, "uploaddata");
+        counts << int(value.count(QStringLiteral("\r\nNEXTFILE\r\n")));
+        if (first.isEmpty())
+            first = value.left(20000);
+        last = value.right(20000);
+        const QByteArray n = QByteArray::number(counts.last());
+        return FakeScoreServer::html(FakeScoreServer::page(
+            "Quintara Upload Completed",
+            "Records received: " + n + "<br>New scores stored: " + n + "<br>Already known: 0ENDOFSTATS"));
+    });
+    // The game's own time limits and batch size.
+    Upload u(server.base(), {10000, 30000});
+    Fixture::writeManyGames(u.root.path(), GameMode::Training, QStringLiteral("Anna"), Records, 25,
+                            Fixture::at(QStringLiteral("01-03-2023 08:00:00")));
+
+    u.driver->start();
+    QVERIFY2(u.ended.wait(240000), "the upload ended");
+    QCOMPARE(u.ended[0][0].value<Exit>(), Exit::Succeeded);
+    QVERIFY2(counts.size() >= 4, qPrintable(QString::number(counts.size())));
+    int sent = 0;
+    for (int n : counts)
+        sent += n;
+    QCOMPARE(sent, Records);
+    const QString folder = GameMode(GameMode::Training).folder(u.root.path());
+    const QStringList files = RecordFiles(folder);
+    QVERIFY(first.startsWith(QString::fromLatin1(Fixture::readFile(folder + "/" + files.first()))));
+    QVERIFY(last.endsWith(QString::fromLatin1(Fixture::readFile(folder + "/" + files.last()))
+                          + "\r\nNEXTFILE\r\n"));
+    QCOMPARE(u.boxes.asked.size(), 1);
+    QCOMPARE(messageText(u, 0),
+             QStringLiteral("Your scores were uploaded successfully!\r\nRecords received: %1\r\n"
+                            "New scores stored: %1\r\nAlready known: 0\r\n%1 records sent in %2 parts.")
+                 .arg(Records)
+                 .arg(counts.size()));
 }
 
 void TestUploadDriver::completionReadOnceWhole_data()
