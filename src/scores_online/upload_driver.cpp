@@ -286,7 +286,8 @@ void UploadDriver::completionBodyRead(const QString& html)
         if (html.contains(QLatin1String("ENDOFSTATS")) || html.size() >= CompletionReadLength) {
             m_peekedHtml = html;
             m_state = State::Settling;
-            if (m_completionLoaded)
+            // Out of time already: no timer is left to end the wait for the stop.
+            if (m_completionLoaded || m_uploadTimeOut)
                 completionSettled();
             else
                 m_browser->stop();

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
 
 qint64 FormValueSize(QStringView text)
@@ -139,7 +140,9 @@ void CompletionTally::add(const QString& lines)
 {
     if (m_pages++ == 0)
         m_first = lines;
-    static const QRegularExpression count(QStringLiteral("^(.+): (\\d{1,15})$"));
+    // A label of its own, without a colon: "Record 3: Data missing: 7" is a
+    // reason line, not a count.
+    static const QRegularExpression count(QStringLiteral("^([^:]+): (\\d{1,15})$"));
     bool head = true;
     for (const QString& line : lines.split(QStringLiteral("\r\n"))) {
         const QRegularExpressionMatch match = head ? count.match(line) : QRegularExpressionMatch();

@@ -99,8 +99,8 @@ UploadText BuildUploadText(const QString& dataRoot, GameMode gameMode);
 QString CompletionMessageLines(const QString& bodyHtml);
 
 // The completion pages of an upload's batches added up. The lines of the
-// form "Label: number" at the head of a page ("Records received: 2") are
-// counts: summed over the pages by their label, in the order first met. The
+// form "Label: number" (a label without a colon) at the head of a page
+// ("Records received: 2") are counts: summed over the pages by their label, in the order first met. The
 // other lines of every page follow, page after page.
 class CompletionTally
 {

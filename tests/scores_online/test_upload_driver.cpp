@@ -273,9 +273,11 @@ void TestUploadDriver::tenThousandRecordsAllGoUp()
     server.route("GET /app/uploadscores.php", FakeScoreServer::html(FakeScoreServer::uploadPage()));
     QList<int> counts;
     QString first, last;
+    qsizetype largestBody = 0;
     server.route("POST /app/uploadscores.php", [&](const FakeScoreServer::Request& request) {
         if (request.body.size() > ServerLimit)
             return FakeScoreServer::status(413, FakeScoreServer::page("Quintara Upload Too Large", ""));
+        largestBody = std::max(largestBody, request.body.size());
         const QString value = OnlineWindow::formValue(request.body, "uploaddata");
         counts << int(value.count(QStringLiteral("\r\nNEXTFILE\r\n")));
         if (first.isEmpty())
@@ -299,6 +301,9 @@ void TestUploadDriver::tenThousandRecordsAllGoUp()
     for (int n : counts)
         sent += n;
     QCOMPARE(sent, Records);
+    // The size the game reckons with is the size the browser sends (and the
+    // form's own few bytes).
+    QVERIFY2(largestBody <= UploadBatchBytes + 64, qPrintable(QString::number(largestBody)));
     const QString folder = GameMode(GameMode::Training).folder(u.root.path());
     const QStringList files = RecordFiles(folder);
     QVERIFY(first.startsWith(QString::fromLatin1(Fixture::readFile(folder + "/" + files.first()))));
