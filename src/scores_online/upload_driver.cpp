@@ -47,6 +47,12 @@ UploadDriver::UploadDriver(QWidget* host, const QUrl& server, const QString& dat
     m_uploadTimerOut.setObjectName(QStringLiteral("UploadTimerOut"));
     m_uploadTimerOut.setInterval(m_limits.completionMs);
     connect(&m_uploadTimerOut, &QTimer::timeout, this, &UploadDriver::UploadTimerOut_Timer);
+    m_peekAgain.setSingleShot(true);
+    m_peekAgain.setInterval(PeekMs);
+    connect(&m_peekAgain, &QTimer::timeout, this, [this] {
+        if (m_browser)
+            completionTitleSeen(m_browser->title());
+    });
 }
 
 UploadDriver::~UploadDriver()
@@ -55,6 +61,7 @@ UploadDriver::~UploadDriver()
     m_state = State::Idle;
     m_timerOut.stop();
     m_uploadTimerOut.stop();
+    m_peekAgain.stop();
     delete m_browser.data();
 }
 
@@ -294,7 +301,9 @@ void UploadDriver::completionBodyRead(const QString& html)
         } else if (m_completionLoaded || m_uploadTimeOut) {
             completionWaitEnded();
         } else {
+            // Still arriving: the load's end, the time, or another look decides.
             m_state = State::Submitting;
+            m_peekAgain.start();
         }
         return;
     }
@@ -339,6 +348,7 @@ void UploadDriver::finishSucceeded()
 void UploadDriver::finish(Exit exit, bool resetBrowser)
 {
     m_state = State::Idle;
+    m_peekAgain.stop();
     m_batches.reset();
     m_batch = {};
     if (resetBrowser && m_browser)

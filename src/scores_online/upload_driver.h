@@ -68,6 +68,8 @@ public:
     static constexpr qsizetype CompletionReadLength = 64 * 1024;
     static constexpr int CompletionLines = 60;
     static constexpr int CompletionLineLength = 200;
+    // While a completion page arrives, its body is looked at this often.
+    static constexpr int PeekMs = 200;
 
     // The game mode whose records go up; asked when the records are read.
     using CurrentGameMode = std::function<GameMode()>;
@@ -145,5 +147,6 @@ private:
     bool m_timeOut = false;
     bool m_uploadTimeOut = false;
     bool m_completionLoaded = false;  // the page after the submission has loaded
+    QTimer m_peekAgain;               // a look at a completion page still arriving
     QString m_peekedHtml;             // what Peeking read
 };
