@@ -1,6 +1,9 @@
 #include "scores_online/upload_browser.h"
 
+#include <utility>
+
 #include <QJsonArray>
+#include <QTimer>
 #include <QJsonDocument>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -60,6 +63,13 @@ QUrl UploadBrowser::url() const
 
 void UploadBrowser::load(const QUrl& url)
 {
+    if (m_blanking) {
+        // Should the blank page never say it has loaded, the load goes anyway.
+        if (m_waitingLoad.isEmpty())
+            QTimer::singleShot(BlankPageWaitMs, this, &UploadBrowser::loadWaiting);
+        m_waitingLoad = url;
+        return;
+    }
     if (m_view)
         m_view->load(url);
 }
@@ -72,19 +82,40 @@ void UploadBrowser::stop()
 
 void UploadBrowser::reset()
 {
-    if (m_view)
+    m_waitingLoad.clear();
+    if (m_view) {
+        m_blanking = true;
         m_view->load(BlankPage);
+    }
 }
 
 void UploadBrowser::loadingChanged(const QWebEngineLoadingInfo& info)
 {
-    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+    if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus
+        && info.status() != QWebEngineLoadingInfo::LoadFailedStatus)
         return;
-    if (info.url() == BlankPage)
+    // Only once the blank page has loaded is the browser free: a load started
+    // while it still commits is dropped without a word.
+    if (info.url() == BlankPage) {
+        QMetaObject::invokeMethod(this, [this] { blankPageLoaded(); }, Qt::QueuedConnection);
         return;
+    }
     const bool ok = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
     QMetaObject::invokeMethod(this, [this, ok] { Q_EMIT pageLoadEnded(ok); },
                               Qt::QueuedConnection);
+}
+
+void UploadBrowser::blankPageLoaded()
+{
+    loadWaiting();
+    Q_EMIT blankLoaded();
+}
+
+void UploadBrowser::loadWaiting()
+{
+    m_blanking = false;
+    if (!m_waitingLoad.isEmpty())
+        load(std::exchange(m_waitingLoad, QUrl()));
 }
 
 void UploadBrowser::runScript(const QString& script, void (UploadBrowser::*answer)(bool))

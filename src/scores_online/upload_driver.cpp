@@ -76,7 +76,9 @@ UploadBrowser* UploadDriver::ensureBrowser()
                 completionWaitEnded();
             else if (m_state == State::Peeking)
                 m_completionLoaded = true;
-            else if (m_state == State::Settling)
+        });
+        connect(m_browser, &UploadBrowser::blankLoaded, this, [this] {
+            if (m_state == State::Settling)
                 completionSettled();
         });
         connect(m_browser, &UploadBrowser::titleChanged, this, &UploadDriver::completionTitleSeen);
@@ -293,11 +295,11 @@ void UploadDriver::completionBodyRead(const QString& html)
         if (html.contains(QLatin1String("ENDOFSTATS")) || html.size() >= CompletionReadLength) {
             m_peekedHtml = html;
             m_state = State::Settling;
-            // Out of time already: no timer is left to end the wait for the stop.
+            // Out of time already: no timer is left to end the wait for the blank page.
             if (m_completionLoaded || m_uploadTimeOut)
                 completionSettled();
             else
-                m_browser->stop();
+                m_browser->reset();
         } else if (m_completionLoaded || m_uploadTimeOut) {
             completionWaitEnded();
         } else {

@@ -102,8 +102,9 @@ Q_SIGNALS:
 private:
     // Peeking: the completion page's title is there and its body is read
     // before the page has loaded, since a page of megabytes takes long.
-    // Settling: enough of it was read; its load is being stopped, and the
-    // browser is used again once that load has ended.
+    // Settling: enough of it was read; the browser leaves it for the blank
+    // page, and is used again once that has loaded (so that nothing of the
+    // page left behind can be taken for the next one).
     enum class State { Idle, LoadingPage, FillingForm, Submitting, Peeking, Settling, Reading };
 
     UploadBrowser* ensureBrowser();

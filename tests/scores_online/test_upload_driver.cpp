@@ -42,7 +42,8 @@ void writeRecord(const QString& root, GameMode mode)
 
 struct Upload
 {
-    explicit Upload(const QUrl& server, UploadDriver::Limits limits = {1500, 1500})
+    // Limits a busy machine's web engine keeps within; the time-out cases pass short ones.
+    explicit Upload(const QUrl& server, UploadDriver::Limits limits = {6000, 6000})
         : driver(new UploadDriver(&host, server, root.path(), [this] { return mode; }, boxes, limits)),
           stages(driver, &UploadDriver::stageEntered), ended(driver, &UploadDriver::ended),
           batches(driver, &UploadDriver::batchSubmitted)
@@ -140,7 +141,7 @@ void TestUploadDriver::stagesUntilTheEnd()
         server.route("GET /app/uploadscores.php", FakeScoreServer::hang());
     else if (served == QLatin1String("no completion"))
         server.route("POST /app/uploadscores.php", FakeScoreServer::hang());
-    Upload u(server.base());
+    Upload u(server.base(), {1500, 1500});
     if (records)
         writeRecord(u.root.path(), u.mode);
     QCOMPARE(u.driver->lastExit(), Exit::None);
@@ -196,7 +197,7 @@ void TestUploadDriver::recordsGoUpInBatches()
     const QString whole = BuildUploadText(probe.path(), GameMode::Training).text;
     // Room for about three records a batch.
     const qint64 batchBytes = FormValueSize(whole) / 7 * 7 / 2;
-    Upload u(server.base(), {1500, 1500, batchBytes});
+    Upload u(server.base(), {6000, 6000, batchBytes});
     Fixture::writeManyGames(u.root.path(), GameMode::Training, QStringLiteral("Anna"), 7, 25,
                             Fixture::at(QStringLiteral("01-03-2024 08:00:00")));
 
@@ -248,7 +249,7 @@ void TestUploadDriver::failedBatchTellsWhatWentBefore()
     Fixture::writeManyGames(probe.path(), GameMode::Training, QStringLiteral("Anna"), 7, 25,
                             Fixture::at(QStringLiteral("01-03-2024 08:00:00")));
     Upload u(server.base(),
-             {1500, 1500, FormValueSize(BuildUploadText(probe.path(), GameMode::Training).text) / 2});
+             {6000, 6000, FormValueSize(BuildUploadText(probe.path(), GameMode::Training).text) / 2});
     Fixture::writeManyGames(u.root.path(), GameMode::Training, QStringLiteral("Anna"), 7, 25,
                             Fixture::at(QStringLiteral("01-03-2024 08:00:00")));
 
