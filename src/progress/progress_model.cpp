@@ -436,13 +436,11 @@ ProgressReport ReadProgress(const QString& dataRoot)
         const QString folder = GameMode::all()[mode].folder(dataRoot);
         for (const QString& fileName : RecordFiles(folder)) {
             report.addRecordFile();
-            QFile file(folder + QLatin1Char('/') + fileName);
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const QByteArray content = file.readAll();
-            if (file.error() != QFileDevice::NoError)
-                continue;
-            report.addRecord(content, fileName, mode);
+            // The local scan's file rules: links, pipes and files past the
+            // largest record are left out unread.
+            const RecordFile file = ReadRecordFile(folder + QLatin1Char('/') + fileName);
+            if (file.read())
+                report.addRecord(file.content, fileName, mode);
         }
     }
     return report;

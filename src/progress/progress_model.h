@@ -170,8 +170,10 @@ private:
     int m_ignoredEntries = 0;
 };
 
-// Reads dataRoot/<mode>/*.ats of the three modes once, read-only. A missing
-// data root or mode folder reads as no records and is not created.
+// Reads dataRoot/<mode>/*.ats of the three modes once, read-only, by the
+// local scan's file rules (ReadRecordFile): a link, a pipe or a file larger
+// than the largest record is left out unread. A missing data root or mode
+// folder reads as no records and is not created.
 ProgressReport ReadProgress(const QString& dataRoot);
 
 // The keyboard's names, in the order of their first button, and their buttons.

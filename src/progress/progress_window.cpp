@@ -228,6 +228,7 @@ void ProgressWindow::buildControls()
     m_summary->setGeometry(176, 12, Width - 176 - 16, 36);
     m_summary->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_summary->setWordWrap(true);
+    m_summary->setTextFormat(Qt::PlainText);
 
     // The games the keyboard and the weakest names are taken over.
     auto* gamesLabel = new QLabel(QStringLiteral("from"), this);
@@ -360,6 +361,7 @@ void ProgressWindow::buildChart()
     setTextColour(m_chartEmpty, TextColour);
     m_chartEmpty->setAlignment(Qt::AlignCenter);
     m_chartEmpty->setWordWrap(true);
+    m_chartEmpty->setTextFormat(Qt::PlainText);
     m_chartEmpty->setGeometry(m_chartView->geometry().adjusted(60, 40, -40, -60));
     m_chartEmpty->setAttribute(Qt::WA_TransparentForMouseEvents);
 

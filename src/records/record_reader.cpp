@@ -8,15 +8,23 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <string_view>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace RejectReason {
 
@@ -250,21 +258,132 @@ RecordVerdict CheckRecord(const QByteArray& content, const QString& fileName, Ga
     return verdict;
 }
 
+namespace {
+
+#ifdef Q_OS_UNIX
+
+// What lies at `path` when it could not be opened as a record.
+RecordFile::Status statusOfUnopened(const QByteArray& path)
+{
+    struct stat st {};
+    if (::lstat(path.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return RecordFile::Status::NotRegular;
+    return RecordFile::Status::Unreadable;
+}
+
+RecordFile readOpened(int fd)
+{
+    RecordFile file;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return file;
+    if (!S_ISREG(st.st_mode)) {
+        file.status = RecordFile::Status::NotRegular;
+        return file;
+    }
+    if (st.st_size > MaxRecordBytes) {
+        file.status = RecordFile::Status::TooLarge;
+        return file;
+    }
+    // One byte past the limit tells a file that grew since fstat.
+    QByteArray content(qsizetype(st.st_size) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == content.size()) {
+            if (content.size() > MaxRecordBytes) {
+                file.status = RecordFile::Status::TooLarge;
+                return file;
+            }
+            content.resize(std::min<qsizetype>(content.size() * 2, MaxRecordBytes + 1));
+        }
+        const ssize_t got = ::read(fd, content.data() + filled, size_t(content.size() - filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return file;
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    content.truncate(filled);
+    file.content = std::move(content);
+    file.status = RecordFile::Status::Read;
+    return file;
+}
+
+#endif
+
+} // namespace
+
+RecordFile ReadRecordFile(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray native = QFile::encodeName(path);
+    // O_NOFOLLOW: a link is refused, not followed. O_NONBLOCK: opening a pipe
+    // does not wait for a writer (fstat then turns it away).
+    int fd = -1;
+    do {
+        fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        RecordFile file;
+        file.status = statusOfUnopened(native);
+        return file;
+    }
+    RecordFile file = readOpened(fd);
+    ::close(fd);
+    return file;
+#else
+    RecordFile file;
+    const QFileInfo info(path);
+    if (info.isSymLink() || (info.exists() && !info.isFile())) {
+        file.status = RecordFile::Status::NotRegular;
+        return file;
+    }
+    QFile handle(path);
+    if (!handle.open(QIODevice::ReadOnly))
+        return file;
+    if (handle.size() > MaxRecordBytes) {
+        file.status = RecordFile::Status::TooLarge;
+        return file;
+    }
+    QByteArray content = handle.read(MaxRecordBytes + 1);
+    if (handle.error() != QFileDevice::NoError)
+        return file;
+    if (content.size() > MaxRecordBytes) {
+        file.status = RecordFile::Status::TooLarge;
+        return file;
+    }
+    file.content = std::move(content);
+    file.status = RecordFile::Status::Read;
+    return file;
+#endif
+}
+
+QString RecordFileReason(RecordFile::Status status)
+{
+    switch (status) {
+    case RecordFile::Status::Read:
+        return {};
+    case RecordFile::Status::NotRegular:
+        return QLatin1String(RejectReason::NotARegularFile);
+    case RecordFile::Status::TooLarge:
+        return QLatin1String(RejectReason::RecordTooLarge);
+    case RecordFile::Status::Unreadable:
+        break;
+    }
+    return QLatin1String(RejectReason::UnknownReason);
+}
+
 RecordVerdict ReadRecord(const QString& folder, const QString& fileName, GameMode gameMode)
 {
-    QFile file(folder + QLatin1Char('/') + fileName);
-    QByteArray content;
-    bool readable = file.open(QIODevice::ReadOnly);
-    if (readable) {
-        content = file.readAll();
-        readable = file.error() == QFileDevice::NoError;
-    }
-    if (!readable) {
+    const RecordFile file = ReadRecordFile(folder + QLatin1Char('/') + fileName);
+    if (!file.read()) {
         RecordVerdict verdict;
         verdict.outcome = RecordVerdict::Outcome::Corrupted;
-        verdict.reason = QLatin1String(RejectReason::UnknownReason);
-        verdict.readFailed = true;
+        verdict.reason = RecordFileReason(file.status);
+        verdict.readFailed = file.status == RecordFile::Status::Unreadable;
         return verdict;
     }
-    return CheckRecord(content, fileName, gameMode);
+    return CheckRecord(file.content, fileName, gameMode);
 }

@@ -20,6 +20,10 @@ inline constexpr char TimestampCorrupted[] = "Timestamp corrupted!";
 inline constexpr char DoubleLine[] = "Double line!";
 inline constexpr char DataMissing[] = "Data missing";
 inline constexpr char UnknownReason[] = "Unknown reason";
+// A link, pipe, device or socket where a record file should be.
+inline constexpr char NotARegularFile[] = "Not a regular file";
+// A file larger than MaxRecordBytes.
+inline constexpr char RecordTooLarge[] = "Record too large";
 
 // "Key not found: " followed by the first line exactly as read.
 QString keyNotFound(const QString& firstLine);
@@ -55,6 +59,35 @@ struct RecordVerdict
     bool accepted() const { return outcome == Outcome::Accepted; }
 };
 
+// The largest record file read. A real record is a few KB; anything past
+// this is not read at all, so a huge file cannot fill the memory.
+inline constexpr qint64 MaxRecordBytes = 1024 * 1024;
+
+// The bytes of one record file, or why they were not read.
+struct RecordFile
+{
+    enum class Status {
+        Read,
+        Unreadable,   // missing, or the system refused to open or read it
+        NotRegular,   // a link (even to a regular file), pipe, device or socket
+        TooLarge,     // a regular file of more than MaxRecordBytes
+    };
+
+    Status status = Status::Unreadable;
+    QByteArray content;  // the whole file, when Read
+
+    bool read() const { return status == Status::Read; }
+};
+
+// Reads the record file at `path` whole: only a regular file, and only up to
+// MaxRecordBytes. A link is not followed, wherever it points: the game never
+// writes one, and a link out of the data folder (to /dev/zero, a pipe, a huge
+// file) must not be read. A pipe or device is never waited on.
+RecordFile ReadRecordFile(const QString& path);
+
+// The list-file reason for a file that was not read, or an empty text.
+QString RecordFileReason(RecordFile::Status status);
+
 // Seconds since 01-01-1970 00:00:00 of a "dd-MM-yyyy HH:mm:ss" text, counted
 // on the real calendar in 64 bits (the text is a wall-clock reading, so no
 // time zone is applied). Empty when the text is not exactly that form or not
@@ -64,7 +97,9 @@ std::optional<qint64> TimestampToSeconds(QStringView text);
 // Checks the bytes of a record named `fileName` by the rules of `gameMode`.
 RecordVerdict CheckRecord(const QByteArray& content, const QString& fileName, GameMode gameMode);
 
-// Reads folder/fileName once and checks it. A file that cannot be opened or
-// read is Corrupted with "Unknown reason" and readFailed set.
+// Reads folder/fileName once (ReadRecordFile) and checks it. A file that is
+// not a regular file is Corrupted with "Not a regular file", one larger than
+// MaxRecordBytes with "Record too large"; one that cannot be opened or read
+// is Corrupted with "Unknown reason" and readFailed set.
 RecordVerdict ReadRecord(const QString& folder, const QString& fileName, GameMode gameMode);
 

@@ -14,37 +14,50 @@ QStringList RecordFiles(const QString& folder)
     return files;
 }
 
-ScanResult ScanGameMode(const QString& dataRoot, GameMode gameMode)
+ModeScan::ModeScan(const QString& dataRoot, GameMode gameMode)
+    : m_dataRoot(dataRoot), m_gameMode(gameMode)
 {
-    ScanResult result;
-    result.folder = gameMode.folder(dataRoot);
-    if (!QDir(result.folder).exists()) {
-        result.folderCreated = QDir().mkpath(result.folder);
-        return result;
+    m_result.folder = gameMode.folder(dataRoot);
+    if (!QDir(m_result.folder).exists()) {
+        m_result.folderCreated = QDir().mkpath(m_result.folder);
+        return;
     }
+    m_files = RecordFiles(m_result.folder);
+}
 
+bool ModeScan::step(int count)
+{
     // A record moved away never changes the verdict on any other record, so
     // one pass in file order moves the same files, in the same order, and
     // keeps the same records as starting over after every move.
-    for (const QString& fileName : RecordFiles(result.folder)) {
-        RecordVerdict verdict = ReadRecord(result.folder, fileName, gameMode);
+    for (int i = 0; i < count && !done(); ++i) {
+        const QString& fileName = m_files[m_next++];
+        RecordVerdict verdict = ReadRecord(m_result.folder, fileName, m_gameMode);
         switch (verdict.outcome) {
         case RecordVerdict::Outcome::Accepted:
-            result.entries.append(std::move(verdict.entry));
+            m_result.entries.append(std::move(verdict.entry));
             break;
         case RecordVerdict::Outcome::Corrupted:
-            if (QuarantineCorrupted(dataRoot, fileName, gameMode, verdict.reason))
-                result.corrupted.append({fileName, verdict.reason});
+            if (QuarantineCorrupted(m_dataRoot, fileName, m_gameMode, verdict.reason))
+                m_result.corrupted.append({fileName, verdict.reason});
             else
-                result.skipped.append(fileName);
+                m_result.skipped.append(fileName);
             break;
         case RecordVerdict::Outcome::NoScore:
-            if (QuarantineNoScore(dataRoot, fileName, gameMode))
-                result.noScore.append(fileName);
+            if (QuarantineNoScore(m_dataRoot, fileName, m_gameMode))
+                m_result.noScore.append(fileName);
             else
-                result.skipped.append(fileName);
+                m_result.skipped.append(fileName);
             break;
         }
     }
-    return result;
+    return done();
+}
+
+ScanResult ScanGameMode(const QString& dataRoot, GameMode gameMode)
+{
+    ModeScan scan(dataRoot, gameMode);
+    while (!scan.step(1000)) {
+    }
+    return scan.result();
 }

@@ -37,5 +37,31 @@ struct ScanResult
 // The record files of a folder ("*.ats"), in ascending order of file name.
 QStringList RecordFiles(const QString& folder);
 
-// Scans dataRoot/gameMode; a missing folder is created and scans as empty.
+// The scan of one game-mode folder a few records at a time, so that a window
+// can show how far it has come and stay responsive over a large folder. The
+// outcome is ScanGameMode's.
+class ModeScan
+{
+public:
+    // Lists dataRoot/gameMode; a missing folder is created and scans as empty.
+    ModeScan(const QString& dataRoot, GameMode gameMode);
+
+    // Reads (and moves away, where due) up to `count` more records; returns
+    // whether every record has been read.
+    bool step(int count);
+    bool done() const { return m_next >= m_files.size(); }
+    int filesRead() const { return int(m_next); }
+    int fileCount() const { return int(m_files.size()); }
+    const ScanResult& result() const { return m_result; }
+
+private:
+    QString m_dataRoot;
+    GameMode m_gameMode;
+    QStringList m_files;
+    qsizetype m_next = 0;
+    ScanResult m_result;
+};
+
+// Scans dataRoot/gameMode in one go; a missing folder is created and scans
+// as empty.
 ScanResult ScanGameMode(const QString& dataRoot, GameMode gameMode);

@@ -6,8 +6,10 @@
 #include "window_kit/window_look.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 
 using WindowLook::designFont;
@@ -27,6 +29,9 @@ constexpr int RowHeightTwips = 195;
 constexpr int LookAheadTopTwips = 4725;
 constexpr int HeadingTopTwips = 765;
 constexpr int HeadingHeightTwips = 240;
+
+// Records read between two looks at the clock.
+constexpr int SliceRecords = 50;
 
 constexpr RankedTable::Column twipsColumn(int left, int width)
 {
@@ -62,6 +67,10 @@ TopscoresWindow::TopscoresWindow(QWidget* mainWindow, const QString& dataRoot)
     setFixedSize(ClientSize);
     buildControls();
     centreOnScreen();
+
+    m_scanTimer.setSingleShot(true);
+    m_scanTimer.setInterval(0);
+    connect(&m_scanTimer, &QTimer::timeout, this, [this] { continueScan(m_sliceMs); });
 
     m_gameMode->setCurrentIndex(0);
     GameMode_Click(0);
@@ -111,6 +120,14 @@ void TopscoresWindow::buildControls()
     m_close = place(new QPushButton(QStringLiteral("Close"), this),
                      QStringLiteral("Command3"), Twips::toPixels(5940, 4725, 870, 330));
 
+    // Over the middle of the table while a large folder is read.
+    m_progress = place(new QProgressBar(this), QStringLiteral("ScanProgress"),
+                       Twips::toPixels(405, 2505, 6645, 330));
+    m_progress->setFont(designFont("Arial", 8.25, true));
+    m_progress->setFormat(tr("Reading records: %v of %m"));
+    m_progress->setAlignment(Qt::AlignCenter);
+    m_progress->hide();
+
     connect(m_down, &QPushButton::clicked, this, &TopscoresWindow::Command1_Click);
     connect(m_up, &QPushButton::clicked, this, &TopscoresWindow::Command2_Click);
     connect(m_close, &QPushButton::clicked, this, &TopscoresWindow::Command3_Click);
@@ -122,21 +139,65 @@ void TopscoresWindow::GameMode_Click(int position)
         return;
     if (m_gameMode->currentIndex() != position)
         m_gameMode->setCurrentIndex(position);
-    m_scan = ScanGameMode(m_dataRoot, GameMode::all()[position]);
+    // A scan under way (of this or another mode) is dropped; this one starts afresh.
+    m_scanTimer.stop();
+    m_scanning = std::make_unique<ModeScan>(m_dataRoot, GameMode::all()[position]);
+    continueScan(m_firstSliceMs);
+}
+
+void TopscoresWindow::continueScan(int budgetMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_scanning->step(SliceRecords)) {
+        if (clock.elapsed() >= budgetMs) {
+            showScanProgress();
+            m_scanTimer.start();
+            return;
+        }
+    }
+    finishScan();
+}
+
+void TopscoresWindow::showScanProgress()
+{
+    if (m_progress->isHidden()) {
+        // No rows of another mode meanwhile.
+        m_scan = ScanResult();
+        m_table.setEntries({});
+        showRows();
+        m_totalEntries->setText(QStringLiteral("Total Entries:"));
+        m_up->setEnabled(false);
+        m_down->setEnabled(false);
+        m_progress->show();
+        m_progress->raise();
+    }
+    m_progress->setRange(0, m_scanning->fileCount());
+    m_progress->setValue(m_scanning->filesRead());
+}
+
+void TopscoresWindow::finishScan()
+{
+    m_scan = m_scanning->result();
+    m_scanning.reset();
+    m_progress->hide();
+    m_up->setEnabled(true);
+    m_down->setEnabled(true);
     m_totalEntries->setText(TotalEntriesText(m_scan.totalEntries()));
     m_table.setEntries(m_scan.entries);
     showRows();
+    Q_EMIT scanFinished();
 }
 
 void TopscoresWindow::Command1_Click()
 {
-    if (m_table.scrollDown())
+    if (!m_scanning && m_table.scrollDown())
         showRows();
 }
 
 void TopscoresWindow::Command2_Click()
 {
-    if (m_table.scrollUp())
+    if (!m_scanning && m_table.scrollUp())
         showRows();
 }
 

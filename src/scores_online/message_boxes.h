@@ -23,10 +23,22 @@ public:
                                             QMessageBox::StandardButtons buttons) = 0;
 };
 
-// Modal QMessageBox, texts shown as plain text.
+// `text` cut so that a message box of it stays on the screen: at most
+// `maxLines` lines (split at CR LF or LF, joined by CR LF) of at most
+// `maxLineLength` characters. A longer line ends in "…"; a last line "…"
+// stands for the lines left out.
+QString ShortenedMessage(const QString& text, int maxLines, int maxLineLength);
+
+// Modal QMessageBox, texts shown as plain text. A text too long for the
+// screen is shown shortened, and whole (up to DetailsLength characters) in
+// the box's scrolling details.
 class QtMessageBoxes final : public MessageBoxes
 {
 public:
+    static constexpr int BoxLines = 20;
+    static constexpr int BoxLineLength = 100;
+    static constexpr qsizetype DetailsLength = 100000;
+
     QMessageBox::StandardButton ask(QWidget* parent, const QString& title, const QString& text,
                                     QMessageBox::Icon icon,
                                     QMessageBox::StandardButtons buttons) override;

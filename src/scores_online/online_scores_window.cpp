@@ -40,6 +40,14 @@ constexpr int GridBottom = RowsTop + RowCount * RowPitch;
 constexpr int ButtonsTop = GridBottom + 12;
 constexpr int ButtonHeight = 26;
 
+// The most of an own entry's text (from the server) the list shows.
+constexpr qsizetype OwnEntryLength = 200;
+
+QString listText(const QString& text)
+{
+    return text.size() > OwnEntryLength ? text.left(OwnEntryLength) + QChar(0x2026) : text;
+}
+
 constexpr RankedTable::Columns Columns{{10, 52}, {74, 88}, {174, 208}, {394, 136}};
 constexpr RankedTable::Grid Grid{GridLeft, GridRight, HeadTop, RowsTop, RowPitch, RowCount};
 
@@ -62,14 +70,17 @@ OnlineScoresWindow::OnlineScoresWindow(QWidget* mainWindow, const QUrl& server,
     setFixedSize(ClientSize);
     buildControls();
 
-    m_fetcher = new TableFetcher(server, playerName, limits.transferMs, this);
+    m_fetcher = new TableFetcher(server, playerName, limits.transferMs, this, limits.replyBytes);
     connect(m_fetcher, &TableFetcher::fetched, this, &OnlineScoresWindow::fetchEnded);
 
     // The upload reads the game mode when it reads the records.
     m_uploadDriver = new UploadDriver(this, server, dataRoot, [this] { return gameMode(); },
-                                      boxes, {limits.pageLoadMs, limits.completionMs});
+                                      boxes,
+                                      {limits.pageLoadMs, limits.completionMs, limits.uploadBatchBytes});
     connect(m_uploadDriver, &UploadDriver::stageEntered, this,
             &OnlineScoresWindow::uploadStageEntered);
+    connect(m_uploadDriver, &UploadDriver::batchSubmitted, this,
+            &OnlineScoresWindow::uploadBatchSubmitted);
     connect(m_uploadDriver, &UploadDriver::ended, this, &OnlineScoresWindow::uploadFinished);
 
     centreOnScreen();
@@ -221,7 +232,7 @@ void OnlineScoresWindow::fetchEnded(const QString& allScoresText, const QString&
     m_myScores->addItem(YourHighscores);
     m_myScores->setCurrentIndex(0);
     for (const OwnEntry& own : ParseMyScores(m_myText))
-        m_myScores->addItem(own.text);
+        m_myScores->addItem(listText(own.text));
     showRows();
     Q_EMIT tablesShown();
 }
@@ -299,10 +310,18 @@ void OnlineScoresWindow::uploadStageEntered(UploadDriver::Stage stage)
     }
 }
 
+void OnlineScoresWindow::uploadBatchSubmitted(int sent, int records)
+{
+    // A mode's records in several batches: how far the upload has come.
+    if (sent < records || m_uploadDriver->batchesDone() > 0)
+        m_upload->setText(tr("Uploading %1 of %2...").arg(sent).arg(records));
+}
+
 void OnlineScoresWindow::uploadFinished(UploadDriver::Exit exit)
 {
-    // The new scores are on the server: load the tables again.
-    if (exit == UploadDriver::Exit::Succeeded)
+    // The new scores are on the server (all, or those of the batches that
+    // went up before a failure): load the tables again.
+    if (exit == UploadDriver::Exit::Succeeded || m_uploadDriver->batchesDone() > 0)
         GameMode_Click(m_gameMode->currentIndex());
     m_upload->setText(uploadCaption());
     m_upload->setEnabled(true);

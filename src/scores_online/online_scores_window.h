@@ -28,12 +28,15 @@ class QPushButton;
 class TableFetcher;
 
 // Time limits: each table request from its start to its end, loading the
-// upload page, and the completion page after the submission.
+// upload page, and the completion page after the submission; and the size
+// of a table reply and of an upload batch's form body.
 struct OnlineScoresLimits
 {
     int transferMs = 10000;
     int pageLoadMs = 10000;
     int completionMs = 30000;
+    qint64 replyBytes = 64 * 1024 * 1024;
+    qint64 uploadBatchBytes = UploadBatchBytes;
 };
 
 class OnlineScoresWindow : public SecondaryWindow
@@ -107,6 +110,7 @@ private:
     void fetchEnded(const QString& allScoresText, const QString& myScoresText);
 
     void uploadStageEntered(UploadDriver::Stage stage);
+    void uploadBatchSubmitted(int sent, int records);
     void uploadFinished(UploadDriver::Exit exit);
 
     MessageBoxes& m_boxes;

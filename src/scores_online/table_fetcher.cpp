@@ -7,10 +7,12 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include <memory>
+
 TableFetcher::TableFetcher(const QUrl& server, const QString& playerName, int requestMs,
-                           QObject* parent)
+                           QObject* parent, qint64 maxReplyBytes)
     : QObject(parent), m_server(server), m_playerName(playerName), m_requestMs(requestMs),
-      m_network(new QNetworkAccessManager(this))
+      m_maxReplyBytes(maxReplyBytes), m_network(new QNetworkAccessManager(this))
 {
 }
 
@@ -54,15 +56,38 @@ void TableFetcher::get(const QUrl& url, void (TableFetcher::*done)(const QString
     connect(limit, &QTimer::timeout, reply, &QNetworkReply::abort);
     limit->start(m_requestMs);
 
-    connect(reply, &QNetworkReply::finished, this, [this, reply, limit, done] {
+    // The bytes are taken as they come, so that the reply's own buffer stays
+    // small; past the size the request ends as a failed one and what came so
+    // far is let go.
+    auto body = std::make_shared<QByteArray>();
+    auto tooLarge = std::make_shared<bool>(false);
+    const qint64 maxBytes = m_maxReplyBytes;
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, body, tooLarge, maxBytes] {
+        if (*tooLarge)
+            return;
+        if (body->size() + reply->bytesAvailable() > maxBytes) {
+            *tooLarge = true;
+            *body = QByteArray();
+            reply->abort();
+            return;
+        }
+        body->append(reply->readAll());
+    });
+
+    connect(reply, &QNetworkReply::finished, this, [this, reply, limit, done, body, tooLarge] {
         limit->stop();
         reply->deleteLater();
         if (reply != m_reply)
             return;
         m_reply = nullptr;
-        const QString text = reply->error() == QNetworkReply::NoError
-                                 ? QString::fromUtf8(reply->readAll())
-                                 : QString();
+        QString text;
+        if (reply->error() == QNetworkReply::NoError && !*tooLarge) {
+            if (body->size() + reply->bytesAvailable() <= m_maxReplyBytes) {
+                body->append(reply->readAll());
+                text = QString::fromUtf8(*body);
+            }
+        }
+        *body = QByteArray();
         (this->*done)(text);
     });
 }

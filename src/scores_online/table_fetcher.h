@@ -3,7 +3,9 @@
 // The two requests behind the online table: the score server's whole table
 // of a game mode, then the player's own entries in it, fetched one after the
 // other on events. Each request is limited from its start to its end, so a
-// server that sends a byte now and then cannot keep the window loading.
+// server that sends a byte now and then cannot keep the window loading, and
+// each reply in size: the bytes are taken as they come, and a reply that
+// grows past the limit is dropped at once, never held whole.
 
 #include <QNetworkReply>
 #include <QObject>
@@ -18,9 +20,13 @@ class TableFetcher : public QObject
     Q_OBJECT
 
 public:
-    // Each request may take `requestMs` from its start to its end.
+    // Far above the largest table a real server sends.
+    static constexpr qint64 DefaultMaxReplyBytes = 64 * 1024 * 1024;
+
+    // Each request may take `requestMs` from its start to its end, and its
+    // reply may hold `maxReplyBytes` (after any decompression).
     TableFetcher(const QUrl& server, const QString& playerName, int requestMs,
-                 QObject* parent = nullptr);
+                 QObject* parent = nullptr, qint64 maxReplyBytes = DefaultMaxReplyBytes);
     ~TableFetcher() override;
 
     // Fetches the all-scores text of `gameMode`, then the player's text
@@ -32,7 +38,7 @@ public:
 
 Q_SIGNALS:
     // Both requests have ended. A request that failed (refused, dropped, an
-    // error status) or ran out of time gives an empty text.
+    // error status), ran out of time or grew past the size gives an empty text.
     void fetched(const QString& allScoresText, const QString& myScoresText);
 
 private:
@@ -43,6 +49,7 @@ private:
     QUrl m_server;
     QString m_playerName;
     int m_requestMs = 0;
+    qint64 m_maxReplyBytes = 0;
     QNetworkAccessManager* m_network = nullptr;
     QPointer<QNetworkReply> m_reply;
     QString m_gameMode;   // of the fetch under way

@@ -1,6 +1,9 @@
 #include "scores_online/upload_browser.h"
 
+#include <utility>
+
 #include <QJsonArray>
+#include <QTimer>
 #include <QJsonDocument>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -38,6 +41,8 @@ UploadBrowser::UploadBrowser(QWidget* host) : QObject(host)
     m_view->setVisible(false);
     m_view->setFocusPolicy(Qt::NoFocus);
     connect(m_view->page(), &QWebEnginePage::loadingChanged, this, &UploadBrowser::loadingChanged);
+    connect(m_view->page(), &QWebEnginePage::titleChanged, this, &UploadBrowser::titleChanged,
+            Qt::QueuedConnection);
 }
 
 UploadBrowser::~UploadBrowser()
@@ -58,6 +63,13 @@ QUrl UploadBrowser::url() const
 
 void UploadBrowser::load(const QUrl& url)
 {
+    if (m_blanking) {
+        // Should the blank page never say it has loaded, the load goes anyway.
+        if (m_waitingLoad.isEmpty())
+            QTimer::singleShot(BlankPageWaitMs, this, &UploadBrowser::loadWaiting);
+        m_waitingLoad = url;
+        return;
+    }
     if (m_view)
         m_view->load(url);
 }
@@ -70,8 +82,11 @@ void UploadBrowser::stop()
 
 void UploadBrowser::reset()
 {
-    if (m_view)
+    m_waitingLoad.clear();
+    if (m_view) {
+        m_blanking = true;
         m_view->load(BlankPage);
+    }
 }
 
 void UploadBrowser::loadingChanged(const QWebEngineLoadingInfo& info)
@@ -79,11 +94,28 @@ void UploadBrowser::loadingChanged(const QWebEngineLoadingInfo& info)
     if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus
         && info.status() != QWebEngineLoadingInfo::LoadFailedStatus)
         return;
-    if (info.url() == BlankPage)
+    // Only once the blank page has loaded is the browser free: a load started
+    // while it still commits is dropped without a word.
+    if (info.url() == BlankPage) {
+        QMetaObject::invokeMethod(this, [this] { blankPageLoaded(); }, Qt::QueuedConnection);
         return;
+    }
     const bool ok = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
     QMetaObject::invokeMethod(this, [this, ok] { Q_EMIT pageLoadEnded(ok); },
                               Qt::QueuedConnection);
+}
+
+void UploadBrowser::blankPageLoaded()
+{
+    loadWaiting();
+    Q_EMIT blankLoaded();
+}
+
+void UploadBrowser::loadWaiting()
+{
+    m_blanking = false;
+    if (!m_waitingLoad.isEmpty())
+        load(std::exchange(m_waitingLoad, QUrl()));
 }
 
 void UploadBrowser::runScript(const QString& script, void (UploadBrowser::*answer)(bool))
@@ -103,7 +135,10 @@ void UploadBrowser::runScript(const QString& script, void (UploadBrowser::*answe
 
 void UploadBrowser::setElementValue(const QString& name, const QString& value)
 {
-    runScript(QStringLiteral("(function(){var e=%1;if(!e)return false;e.value=%2;return true;})()")
+    // The element is hidden first: laying out megabytes of records in a text
+    // box nobody sees takes the page far longer than sending them.
+    runScript(QStringLiteral("(function(){var e=%1;if(!e)return false;"
+                             "e.style.display='none';e.value=%2;return true;})()")
                   .arg(elementLookup(name), scriptLiteral(value)),
               &UploadBrowser::elementValueSet);
 }
@@ -115,13 +150,14 @@ void UploadBrowser::clickElement(const QString& name)
               &UploadBrowser::elementClicked);
 }
 
-void UploadBrowser::readBodyHtml()
+void UploadBrowser::readBodyHtml(qsizetype maxLength)
 {
     if (!m_view)
         return;
     QPointer<UploadBrowser> self(this);
+    // Cut in the page, so that no more than that comes over to the game.
     m_view->page()->runJavaScript(
-        QStringLiteral("document.body ? document.body.innerHTML : ''"),
+        QStringLiteral("(document.body ? document.body.innerHTML : '').slice(0, %1)").arg(maxLength),
         [self](const QVariant& result) {
             if (!self)
                 return;

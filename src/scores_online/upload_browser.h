@@ -40,21 +40,33 @@ public:
     void setElementValue(const QString& name, const QString& value);
     // Clicks the element named (or with the id) `name`; answers with elementClicked(found).
     void clickElement(const QString& name);
-    // Answers with bodyHtmlRead(the HTML inside the document's body).
-    void readBodyHtml();
+    // Answers with bodyHtmlRead(the HTML inside the document's body, its
+    // first `maxLength` characters only).
+    void readBodyHtml(qsizetype maxLength);
 
 Q_SIGNALS:
     // A load other than that of the blank page has ended, loaded or failed;
     // title() is the title it ended with.
     void pageLoadEnded(bool ok);
+    // The browser shows the blank page of reset(): every load before it is over.
+    void blankLoaded();
+    // The page's title has changed, perhaps long before its load ends.
+    void titleChanged(const QString& title);
     void elementValueSet(bool found);
     void elementClicked(bool found);
     void bodyHtmlRead(const QString& html);
 
 private:
     void loadingChanged(const QWebEngineLoadingInfo& info);
+    void blankPageLoaded();
+    void loadWaiting();
     void runScript(const QString& script, void (UploadBrowser::*answer)(bool));
 
     QWebEngineProfile* m_profile = nullptr;
     QPointer<QWebEngineView> m_view;
+    // reset() has sent the browser to the blank page and it has not loaded yet;
+    // a load asked for meanwhile waits for it (Chromium would drop it).
+    bool m_blanking = false;
+    static constexpr int BlankPageWaitMs = 2000;
+    QUrl m_waitingLoad;
 };

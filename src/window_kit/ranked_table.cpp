@@ -2,10 +2,13 @@
 
 #include "window_kit/window_look.h"
 
+#include <QHelpEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <utility>
 
@@ -31,18 +34,52 @@ QFont cellFont()
 
 } // namespace
 
+Cell::Cell(const QString& text, QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setText(text);
+}
+
 void Cell::setCellText(const QString& text)
 {
     setText(text);
-    const bool cut = fontMetrics().horizontalAdvance(text) > contentsRect().width();
+    const bool cut = text.size() > ShownLength
+        || fontMetrics().horizontalAdvance(text) > contentsRect().width();
     setToolTip(cut ? text : QString());
+}
+
+QString Cell::plainTip(const QString& text)
+{
+    const QString shown = text.size() > TipLength ? text.left(TipLength) + QChar(0x2026) : text;
+    // Escaped inside a paragraph: the tooltip takes this for markup and shows
+    // the text exactly, whatever it holds.
+    return Qt::convertFromPlainText(shown, Qt::WhiteSpaceNormal);
+}
+
+bool Cell::event(QEvent* event)
+{
+    // A tooltip would render a text that looks like markup as such.
+    if (event->type() == QEvent::ToolTip) {
+        if (toolTip().isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), plainTip(toolTip()),
+                               this);
+        }
+        return true;
+    }
+    return QLabel::event(event);
 }
 
 void Cell::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect area = contentsRect();
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+    const QString whole = text();
+    const QString start =
+        whole.size() > ShownLength ? whole.left(ShownLength) + QChar(0x2026) : whole;
+    const QString shown = fontMetrics().elidedText(start, Qt::ElideRight, area.width());
     style()->drawItemText(&painter, area, int(alignment()), palette(), isEnabled(), shown,
                           foregroundRole());
 }

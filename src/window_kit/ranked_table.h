@@ -46,15 +46,28 @@ struct Grid
     constexpr int bottom() const { return rowsTop + rows * pitch; }
 };
 
-// A table cell. Set with setCellText, a text too long for its column ends in
-// "…" on screen, keeps its whole text and shows it as the tooltip.
+// A table cell. Its texts come from records and from the score server, so
+// they are shown as plain text, never as markup: the cell and its tooltip
+// show every "<" as it stands. Set with setCellText, a text too long for its
+// column ends in "…" on screen, keeps its whole text as the toolTip() and
+// shows it (its first TipLength characters) when the pointer rests on it.
 class Cell : public QLabel
 {
 public:
-    using QLabel::QLabel;
+    // No column is wide enough for more characters than this; a longer text
+    // is measured and drawn from its start only.
+    static constexpr qsizetype ShownLength = 512;
+    // The most of a cut text the tooltip shows, ending in "…".
+    static constexpr qsizetype TipLength = 1000;
+
+    Cell(const QString& text, QWidget* parent);
     void setCellText(const QString& text);
 
+    // The tooltip for `text`: markup that shows it exactly as it stands.
+    static QString plainTip(const QString& text);
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 

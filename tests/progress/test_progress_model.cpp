@@ -3,6 +3,7 @@
 // and its trend, and a read that leaves every file where it was.
 
 #include "progress_fixtures.h"
+#include "support/resource_guard.h"
 
 #include "drill/points.h"
 #include "keyboard/bass_layout.h"
@@ -14,6 +15,8 @@
 #include <QTest>
 
 #include <cmath>
+
+#include <sys/stat.h>
 
 using namespace Progress;
 using namespace ProgressFixture;
@@ -450,6 +453,34 @@ private Q_SLOTS:
         QCOMPARE(report.name(QStringLiteral("F")).asked, 1);
         for (const char* name : {"AM", "EM", "BM"})
             QCOMPARE(report.name(QString::fromLatin1(name)).asked, 0);
+    }
+
+    // Links, pipes and huge files under record names are left out unread,
+    // as the local scan sets them aside: Progress neither blocks nor fills
+    // the memory on them.
+    void hostileFilesLeftOutUnread()
+    {
+        QTemporaryDir root, elsewhere;
+        const QString folder = Training.folder(root.path());
+        writeGame(root.path(), Training, Hardest, day(0), {click(29, 1.0)});
+        const QString linked = writeGame(elsewhere.path(), Training, Hardest, day(1), {click(40, 1.0)});
+        QVERIFY(QFile::link(Training.folder(elsewhere.path()) + "/" + linked, folder + "/" + linked));
+        QVERIFY(QFile::link("/dev/zero", folder + "/" + RecordFormat::fileName(day(2))));
+        QCOMPARE(::mkfifo(QFile::encodeName(folder + "/" + RecordFormat::fileName(day(3))), 0600), 0);
+        const QString huge = writeGame(root.path(), Training, Hardest, day(4), {click(41, 1.0)});
+        QVERIFY(QFile::resize(folder + "/" + huge, 200'000'000));  // sparse, a record at its start
+
+        ProgressReport report;
+        {
+            const ResourceGuard guard("Progress over hostile files", 512, 60);
+            report = ReadProgress(root.path());
+        }
+        QCOMPARE(report.countedRecords(), 1);
+        QCOMPARE(report.games().first().fileName, RecordFormat::fileName(day(0)));
+        QCOMPARE(report.name(QStringLiteral("C")).asked, 1);
+        QCOMPARE(report.name(QStringLiteral("AM")).asked, 0);
+        QCOMPARE(report.name(QStringLiteral("EM")).asked, 0);
+        QVERIFY(QFileInfo(folder + "/" + linked).isSymLink());
     }
 };
 

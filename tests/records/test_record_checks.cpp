@@ -3,6 +3,7 @@
 // calendar arithmetic behind the answer-time check.
 
 #include "support/record_fixtures.h"
+#include "support/resource_guard.h"
 
 #include "records/line_scrambler.h"
 #include "records/pass_phrases.h"
@@ -13,6 +14,8 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Fixture;
 
@@ -57,6 +60,8 @@ private Q_SLOTS:
     void decodeMatchesUnscramble_data();
     void decodeMatchesUnscramble();
     void unreadableRecord();
+    void onlyRegularFilesOfSaneSize_data();
+    void onlyRegularFilesOfSaneSize();
 };
 
 void TestRecordChecks::rejectedWithReason_data()
@@ -377,6 +382,88 @@ void TestRecordChecks::unreadableRecord()
     QCOMPARE(verdict.reason, QStringLiteral("Unknown reason"));
     QVERIFY(!QuarantineCorrupted(root.path(), F, Training, verdict.reason));
     QVERIFY(!QFile::exists(Training.folder(root.path()) + "/Corrupted/Filelist.txt"));
+}
+
+void TestRecordChecks::onlyRegularFilesOfSaneSize_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");  // empty: read and checked as a record
+
+    QTest::newRow("a record") << "record" << "";
+    QTest::newRow("exactly the largest size") << "at limit" << "Key not found: 0bad";
+    QTest::newRow("one byte more") << "past limit" << "Record too large";
+    QTest::newRow("200 MB") << "huge" << "Record too large";
+    QTest::newRow("link to /dev/zero") << "link to /dev/zero" << "Not a regular file";
+    QTest::newRow("link to a record") << "link to record" << "Not a regular file";
+    QTest::newRow("link to a pipe") << "link to pipe" << "Not a regular file";
+    QTest::newRow("dangling link") << "dangling link" << "Not a regular file";
+    QTest::newRow("pipe") << "pipe" << "Not a regular file";
+    QTest::newRow("folder") << "folder" << "Not a regular file";
+}
+
+// Whatever lies under a record's name, the reader neither blocks nor reads
+// more than the largest record; links are never followed.
+void TestRecordChecks::onlyRegularFilesOfSaneSize()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    QTemporaryDir root;
+    const QString folder = Training.folder(root.path());
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/" + F;
+    const QByteArray native = QFile::encodeName(path);
+    const QString elsewhere = root.filePath("elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere));
+    auto sized = [&](qint64 size) {
+        writeFile(path, "0bad\r\n");
+        QVERIFY(QFile::resize(path, size));  // sparse: no disk, no time
+    };
+    if (kind == "record") {
+        QCOMPARE(writeGame(root.path(), Training, "07-03-2009 14:05:09", "Anna",
+                           answers("07-03-2009 14:05:09", {50})),
+                 F);
+    } else if (kind == "at limit") {
+        sized(MaxRecordBytes);
+    } else if (kind == "past limit") {
+        sized(MaxRecordBytes + 1);
+    } else if (kind == "huge") {
+        sized(200'000'000);
+    } else if (kind == "link to /dev/zero") {
+        QVERIFY(QFile::link("/dev/zero", path));
+    } else if (kind == "link to record") {
+        const QString name = writeGame(root.path(), Training, "07-03-2009 14:05:09", "Anna",
+                                       answers("07-03-2009 14:05:09", {50}));
+        QVERIFY(QFile::rename(folder + "/" + name, elsewhere + "/" + name));
+        QVERIFY(QFile::link(elsewhere + "/" + name, path));
+    } else if (kind == "link to pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(elsewhere + "/pipe"), 0600), 0);
+        QVERIFY(QFile::link(elsewhere + "/pipe", path));
+    } else if (kind == "dangling link") {
+        QVERIFY(QFile::link(elsewhere + "/gone.ats", path));
+    } else if (kind == "pipe") {
+        QCOMPARE(::mkfifo(native, 0600), 0);
+    } else {
+        QVERIFY(QDir().mkpath(path));
+    }
+
+    const ResourceGuard guard("reading a record file", 512, 60);
+    const RecordVerdict verdict = ReadRecord(folder, F, Training);
+    QVERIFY(ResourceGuard::peakResidentKiB() < 256 * 1024);
+    QVERIFY(!verdict.readFailed);
+    if (reason.isEmpty()) {
+        QVERIFY(verdict.accepted());
+        QCOMPARE(verdict.entry.score, 50);
+    } else {
+        QCOMPARE(verdict.outcome, RecordVerdict::Outcome::Corrupted);
+        QCOMPARE(verdict.reason, reason);
+    }
+    const RecordFile file = ReadRecordFile(path);
+    QCOMPARE(file.read(), reason.isEmpty() || kind == "at limit");
+    if (kind == "at limit")
+        QCOMPARE(file.content.size(), MaxRecordBytes);
+    if (!file.read())
+        QVERIFY(file.content.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRecordChecks)

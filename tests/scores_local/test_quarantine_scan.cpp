@@ -3,6 +3,7 @@
 // outcome of starting over after every record moved away.
 
 #include "support/record_fixtures.h"
+#include "support/resource_guard.h"
 
 #include "records/pass_phrases.h"
 #include "records/record_format.h"
@@ -140,6 +141,7 @@ private Q_SLOTS:
     void unmovableRecordIsSkipped_data();
     void unmovableRecordIsSkipped();
     void singleReadGivesRestartLoopOutcome();
+    void hostileFilesSetAside();
 };
 
 void TestQuarantineScan::missingAndEmptyFolder()
@@ -348,6 +350,51 @@ void TestQuarantineScan::singleReadGivesRestartLoopOutcome()
     for (int i = 0; i < TopscoresTable::VisibleRows; ++i)
         players << table.row(i).player;
     QCOMPARE(players, (QStringList{"Gina", "Anna", "Bert", "Clara", "Emma", "Fred", "Dirk (*)", "-", "-", "-"}));
+}
+
+// Links, pipes and huge files under record names go to Corrupted as they
+// are (a link stays a link, its target untouched; a huge file keeps every
+// byte), and the scan never reads past the largest record.
+void TestQuarantineScan::hostileFilesSetAside()
+{
+    QTemporaryDir root, elsewhere;
+    const QString folder = root.filePath("Training");
+    const QString good = writeGame(root.path(), Training, "01-02-2012 10:00:00", "Anna",
+                                   answers("01-02-2012 10:00:00", {5}));
+    const QString linked = writeGame(elsewhere.path(), Training, "03-02-2012 10:00:00", "Bert",
+                                     answers("03-02-2012 10:00:00", {9}));
+    const QString linkedTarget = elsewhere.filePath("Training/" + linked);
+    const QByteArray linkedBytes = readFile(linkedTarget);
+    QVERIFY(QFile::link(linkedTarget, folder + "/" + linked));
+    const QString zero = nameAt("02-02-2012 10:00:00");
+    QVERIFY(QFile::link("/dev/zero", folder + "/" + zero));
+    const QString pipeLink = nameAt("04-02-2012 10:00:00");
+    QCOMPARE(::mkfifo(QFile::encodeName(elsewhere.filePath("pipe")), 0600), 0);
+    QVERIFY(QFile::link(elsewhere.filePath("pipe"), folder + "/" + pipeLink));
+    const QString huge = nameAt("05-02-2012 10:00:00");
+    writeFile(folder + "/" + huge, readFile(folder + "/" + good));
+    QVERIFY(QFile::resize(folder + "/" + huge, 200'000'000));  // sparse
+
+    ScanResult scan;
+    {
+        const ResourceGuard guard("the scan of hostile files", 512, 60);
+        scan = ScanGameMode(root.path(), Training);
+    }
+    QCOMPARE(scan.entries.size(), 1);
+    QCOMPARE(scan.entries[0].fileName, good);
+    QCOMPARE(scan.totalEntries(), 1);
+    QVERIFY(scan.skipped.isEmpty());
+    QCOMPARE(listEntries(root.path(), Training),
+             (QStringList{zero + " --- Not a regular file", linked + " --- Not a regular file",
+                          pipeLink + " --- Not a regular file", huge + " --- Record too large"}));
+
+    const QString corrupted = folder + "/Corrupted/";
+    QCOMPARE(QFileInfo(corrupted + zero).symLinkTarget(), QStringLiteral("/dev/zero"));
+    QCOMPARE(QFileInfo(corrupted + linked).symLinkTarget(), linkedTarget);
+    QCOMPARE(readFile(linkedTarget), linkedBytes);
+    QVERIFY(QFileInfo(corrupted + pipeLink).isSymLink());
+    QCOMPARE(QFileInfo(corrupted + huge).size(), qint64(200'000'000));
+    QCOMPARE(RecordFiles(folder), QStringList{good});
 }
 
 QTEST_GUILESS_MAIN(TestQuarantineScan)

@@ -3,6 +3,7 @@
 // controls' places, and the main window enabled again however it closes.
 
 #include "support/record_fixtures.h"
+#include "support/resource_guard.h"
 
 #include "records/record_format.h"
 #include "scores_local/topscores_window.h"
@@ -10,10 +11,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QWindow>
+
+#include <memory>
 
 using namespace Fixture;
 
@@ -115,6 +121,9 @@ private Q_SLOTS:
     void badRecordsMovedOnLoad();
     void choosingModeRescansFromRankOne();
     void longNameKeptWhole();
+    void namesShownAsPlainText();
+    void largeFolderReadBetweenEvents();
+    void linkToDevZeroSetAside();
     void controlsAtDesignPlaces_data();
     void controlsAtDesignPlaces();
     void openDisablesMainWindow();
@@ -363,6 +372,106 @@ void TestTopscoresWindow::longNameKeptWhole()
     QCOMPARE(first->toolTip(), longName + " (*)");  // cut on screen, whole on pointing
     QCOMPARE(second->text(), QStringLiteral("Jo"));
     QCOMPARE(second->toolTip(), QString());
+}
+
+// A record copied from someone else may carry any name: it is shown as it
+// stands, never as markup.
+void TestTopscoresWindow::namesShownAsPlainText()
+{
+    QTemporaryDir root;
+    const QString markup = QStringLiteral("<h1 style='color:red'>Anna</h1><img src='file:///etc/passwd'>");
+    writeRecord(root.path(), Training, 0, markup, 80);
+    writeRecord(root.path(), Training, 1, QStringLiteral("<b>Jo</b>"), 60);
+
+    TopscoresWindow window(nullptr, root.path());
+
+    for (int i = 0; i < TopscoresWindow::RowCount; ++i) {
+        for (const char* column : {"Rank", "Score", "Player", "DateStamp"}) {
+            auto* cell = window.findChild<QLabel*>(QStringLiteral("%1_%2").arg(QLatin1String(column)).arg(i));
+            QVERIFY(cell);
+            QCOMPARE(cell->textFormat(), Qt::PlainText);
+        }
+    }
+    QCOMPARE(cell(window, "Player", 0), markup);
+    QCOMPARE(cell(window, "Player", 1), QStringLiteral("<b>Jo</b>"));
+    auto* first = window.findChild<RankedTable::Cell*>(QStringLiteral("Player_0"));
+    QTextDocument tip;
+    tip.setHtml(RankedTable::Cell::plainTip(first->toolTip()));
+    QCOMPARE(tip.toPlainText(), markup);
+}
+
+// A folder of many records is read in slices between the window's events,
+// with a progress bar, and its table shown when the last slice is read.
+void TestTopscoresWindow::largeFolderReadBetweenEvents()
+{
+    constexpr int Records = 400;
+    QTemporaryDir root;
+    writeManyGames(root.path(), Knockout, QStringLiteral("Kim"), Records, 3,
+                   at(QStringLiteral("01-03-2024 08:00:00")));
+    TopscoresWindow window(nullptr, root.path());
+    window.show();
+    QVERIFY(!window.scanning());
+    auto* progress = window.findChild<QProgressBar*>(QStringLiteral("ScanProgress"));
+    QVERIFY(progress);
+    QVERIFY(progress->isHidden());
+
+    // One slice of records at a time, each between events.
+    window.setSliceMs(0, 0);
+    QSignalSpy finished(&window, &TopscoresWindow::scanFinished);
+    QSignalSpy advanced(progress, &QProgressBar::valueChanged);
+    chooseMode(window, 1);
+    QVERIFY(window.scanning());
+    QVERIFY(progress->isVisible());
+    QCOMPARE(progress->maximum(), Records);
+    QVERIFY(progress->value() > 0 && progress->value() < Records);
+    QCOMPARE(cell(window, "Player", 0), QStringLiteral("-"));
+    QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
+    if (qEnvironmentVariableIsSet("QUINTARA_SCREENSHOT_DIR"))
+        QVERIFY(window.grab().save(qEnvironmentVariable("QUINTARA_SCREENSHOT_DIR") + "/topscores_scanning.png"));
+
+    QVERIFY2(finished.wait(30000), "the scan ended");
+    QVERIFY(advanced.size() >= Records / 50 - 1);  // the bar moved between events
+    QVERIFY(!window.scanning());
+    QVERIFY(progress->isHidden());
+    QCOMPARE(labelText(window, "LBLTotalEntries"), QStringLiteral("Total Entries: %1").arg(Records));
+    QCOMPARE(cell(window, "Player", 0), QStringLiteral("Kim"));
+    QCOMPARE(cell(window, "Score", 0), QStringLiteral("3"));
+    QVERIFY(window.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
+    click(window, "Command1");
+    QCOMPARE(cell(window, "Rank", 0), QStringLiteral("2"));
+
+    // Another mode chosen during a scan: that scan is dropped.
+    finished.clear();
+    chooseMode(window, 1);
+    QVERIFY(window.scanning());
+    chooseMode(window, 0);
+    QVERIFY(!window.scanning());
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(labelText(window, "LBLTotalEntries"), QStringLiteral("Total Entries: 0"));
+    QTest::qWait(100);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(labelText(window, "LBLTotalEntries"), QStringLiteral("Total Entries: 0"));
+}
+
+// A link to /dev/zero under a record's name: the window opens at once and
+// the link goes to Corrupted.
+void TestTopscoresWindow::linkToDevZeroSetAside()
+{
+    QTemporaryDir root;
+    writeRecord(root.path(), Training, 0, QStringLiteral("Anna"), 80);
+    const QString link = root.path() + "/Training/" + RecordFormat::fileName(startOf(1));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), link));
+
+    std::unique_ptr<TopscoresWindow> window;
+    {
+        const ResourceGuard guard("Local High Scores over a link to /dev/zero", 512, 60);
+        window = std::make_unique<TopscoresWindow>(nullptr, root.path());
+    }
+    QVERIFY(!window->scanning());
+    QCOMPARE(labelText(*window, "LBLTotalEntries"), QStringLiteral("Total Entries: 1"));
+    QCOMPARE(cell(*window, "Player", 0), QStringLiteral("Anna"));
+    QCOMPARE(QFileInfo(root.path() + "/Training/Corrupted/" + RecordFormat::fileName(startOf(1))).symLinkTarget(),
+             QStringLiteral("/dev/zero"));
 }
 
 void TestTopscoresWindow::controlsAtDesignPlaces_data()

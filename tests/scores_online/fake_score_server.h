@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class FakeScoreServer : public QObject
@@ -22,12 +23,13 @@ class FakeScoreServer : public QObject
 public:
     struct Reply
     {
-        enum class Kind { Answer, Hang, Drop, Trickle };
+        enum class Kind { Answer, Hang, Drop, Trickle, Flood };
         Kind kind = Kind::Answer;
         int status = 200;
         QByteArray contentType = "text/plain; charset=utf-8";
         QByteArray body;
         int byteEveryMs = 0;  // Trickle: the head at once, then one byte of the body each time
+        qint64 floodBytes = -1;  // Flood: the body's length, or endless when negative
     };
 
     struct Request
@@ -48,6 +50,15 @@ public:
     static Reply trickle(const QByteArray& body, int byteEveryMs)
     {
         return {Reply::Kind::Trickle, 200, "text/plain; charset=utf-8", body, byteEveryMs};
+    }
+
+    // A table reply made as it is sent, as fast as the client takes it:
+    // "LOADED", then entry lines, `bytes` in all, or without end when negative.
+    static Reply flood(qint64 bytes)
+    {
+        Reply reply{Reply::Kind::Flood, 200, "text/plain; charset=utf-8", {}};
+        reply.floodBytes = bytes;
+        return reply;
     }
 
     static QByteArray page(const QByteArray& title, const QByteArray& body)
@@ -85,7 +96,14 @@ public:
     }
 
     // "GET /app/allhighscores.php" -> reply; the query does not matter.
-    void route(const QByteArray& methodAndPath, const Reply& reply) { m_routes[methodAndPath] = reply; }
+    void route(const QByteArray& methodAndPath, const Reply& reply)
+    {
+        m_handlers.remove(methodAndPath);
+        m_routes[methodAndPath] = reply;
+    }
+    // A reply made for each request from what it sent.
+    using Handler = std::function<Reply(const Request&)>;
+    void route(const QByteArray& methodAndPath, Handler handler) { m_handlers[methodAndPath] = std::move(handler); }
 
     QList<Request> requests;
     QList<Request> requestsTo(const QByteArray& methodAndPath) const
@@ -129,8 +147,10 @@ private:
         buffer.remove(0, headEnd + 4 + length);
         requests.append(request);
 
-        const Reply reply = m_routes.value(request.method + ' ' + request.path(),
-                                           status(404, page("Not Found", "No such page")));
+        const QByteArray key = request.method + ' ' + request.path();
+        const Reply reply = m_handlers.contains(key)
+            ? m_handlers[key](request)
+            : m_routes.value(key, status(404, page("Not Found", "No such page")));
         switch (reply.kind) {
         case Reply::Kind::Hang:
             return;
@@ -141,6 +161,10 @@ private:
             socket->write(head(reply));
             trickle(socket, reply.body, reply.byteEveryMs);
             return;
+        case Reply::Kind::Flood:
+            socket->write(head(reply));
+            flood(socket, reply.floodBytes);
+            return;
         case Reply::Kind::Answer:
             break;
         }
@@ -150,10 +174,40 @@ private:
 
     static QByteArray head(const Reply& reply)
     {
+        const qint64 length = reply.kind == Reply::Kind::Flood ? reply.floodBytes : reply.body.size();
         return "HTTP/1.1 " + QByteArray::number(reply.status)
             + (reply.status == 200 ? " OK" : " Error") + "\r\nContent-Type: " + reply.contentType
-            + "\r\nContent-Length: " + QByteArray::number(reply.body.size())
+            + (length >= 0 ? "\r\nContent-Length: " + QByteArray::number(length) : QByteArray())
             + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n";
+    }
+
+    // Writes a megabyte at a time while the client takes it; goes with the socket.
+    static void flood(QTcpSocket* socket, qint64 bytes)
+    {
+        auto sent = std::make_shared<qint64>(0);
+        auto more = [socket, bytes, sent] {
+            static const QByteArray lines = [] {
+                QByteArray text;
+                for (int k = 1; text.size() < (1 << 20); ++k)
+                    text += QByteArray::number(k) + " --- 100 --- P" + QByteArray::number(k)
+                        + " --- 01-03-2024 08:00:00\n";
+                return text;
+            }();
+            while (socket->state() == QAbstractSocket::ConnectedState
+                   && socket->bytesToWrite() < (1 << 20)) {
+                if (bytes >= 0 && *sent >= bytes) {
+                    socket->disconnectFromHost();
+                    return;
+                }
+                QByteArray chunk = *sent == 0 ? "LOADED\n" + lines : lines;
+                if (bytes >= 0 && *sent + chunk.size() > bytes)
+                    chunk.truncate(bytes - *sent);
+                *sent += chunk.size();
+                socket->write(chunk);
+            }
+        };
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
+        more();
     }
 
     // Goes with the socket when the client gives up.
@@ -177,4 +231,5 @@ private:
     QList<QPointer<QTcpSocket>> m_sockets;
     QHash<QTcpSocket*, QByteArray> m_buffers;
     QHash<QByteArray, Reply> m_routes;
+    QHash<QByteArray, Handler> m_handlers;
 };

@@ -124,6 +124,7 @@ private Q_SLOTS:
     void uploadedRecordsComeBack_data();
     void uploadedRecordsComeBack();
     void emptyFolderHasNoHighscores();
+    void tenThousandRecordsAllGoUp();
 };
 
 void TestOnlineEndToEnd::initTestCase()
@@ -248,6 +249,46 @@ void TestOnlineEndToEnd::emptyFolderHasNoHighscores()
     QCOMPARE(boxes.asked[0].text, QStringLiteral("You don't have any highscores for Training."));
     // The browser stays on the server's upload page.
     QCOMPARE(window->browser()->title(), QStringLiteral("Quintara Upload Loaded"));
+}
+
+// A player with 10,000 Training records, about 60 MB of them, more than the
+// server takes in one body: they go up in batches, and every one is stored.
+void TestOnlineEndToEnd::tenThousandRecordsAllGoUp()
+{
+    constexpr int Records = 10000;
+    RealServer server;
+    QString error;
+    QVERIFY2(server.start(&error), qPrintable(error));
+    QTemporaryDir root;
+    Fixture::writeManyGames(root.path(), GameMode::Training, Player, Records, 25,
+                            Fixture::at(QStringLiteral("01-03-2023 08:00:00")));
+
+    ScriptedMessageBoxes boxes;
+    // The tables are fetched again once all are stored.
+    OnlineScoresLimits limits;
+    limits.transferMs = 30000;
+    auto window = std::make_unique<OnlineScoresWindow>(nullptr, server.base(), Player, root.path(),
+                                                       boxes, limits);
+    {
+        QSignalSpy shown(window.get(), &OnlineScoresWindow::tablesShown);
+        QVERIFY(waitForTables(shown));
+    }
+    QSignalSpy shown(window.get(), &OnlineScoresWindow::tablesShown);
+    QSignalSpy ended(window.get(), &OnlineScoresWindow::uploadEnded);
+    window->CMDUpload_Click();
+    QVERIFY(ended.wait(240000));
+    QCOMPARE(ended.at(0).at(0).value<Exit>(), Exit::Succeeded);
+    QCOMPARE(boxes.asked.size(), 1);
+    const QStringList lines = boxes.asked[0].text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.value(0), QStringLiteral("Your scores were uploaded successfully!"));
+    for (const QString& line : {QStringLiteral("Records received: %1"), QStringLiteral("New scores stored: %1")})
+        QVERIFY2(lines.contains(line.arg(Records)), qPrintable(boxes.asked[0].text));
+    QVERIFY2(lines.contains(QStringLiteral("Already known: 0")), qPrintable(boxes.asked[0].text));
+    QVERIFY2(lines.last().endsWith(QStringLiteral(" parts.")), qPrintable(boxes.asked[0].text));
+
+    QVERIFY(waitForTables(shown));
+    QCOMPARE(labelText(*window, "LBLTotalEntries"), QStringLiteral("Total Entries: %1").arg(Records));
+    QCOMPARE(list(*window, "CMBMyScores")->count(), Records + 1);
 }
 
 QTEST_MAIN(TestOnlineEndToEnd)

@@ -4,6 +4,7 @@
 #include "support/record_fixtures.h"
 
 #include "scores_online/server_urls.h"
+#include "records/record_reader.h"
 #include "scores_online/upload_text.h"
 
 #include <QDir>
@@ -42,6 +43,11 @@ private Q_SLOTS:
     void missingFolderIsCreated();
     void completionMessage_data();
     void completionMessage();
+    void formValueSize_data();
+    void formValueSize();
+    void batchesOfAFolder();
+    void completionPagesAddedUp_data();
+    void completionPagesAddedUp();
 };
 
 void TestOnlineRequests::allScoresUrl_data()
@@ -219,6 +225,96 @@ void TestOnlineRequests::completionMessage()
     QFETCH(QString, body);
     QFETCH(QString, lines);
     QCOMPARE(CompletionMessageLines(body), lines);
+}
+
+void TestOnlineRequests::formValueSize_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("size");
+
+    QTest::newRow("empty") << "" << qint64(0);
+    QTest::newRow("kept as they are") << "az AZ 09*-._" << qint64(12);
+    QTest::newRow("escaped ASCII") << "&=+%/" << qint64(15);
+    QTest::newRow("CR LF") << "a\r\nb" << qint64(8);
+    QTest::newRow("lone LF and CR, sent as CR LF") << "a\nb\rc" << qint64(15);
+    QTest::newRow("two-byte UTF-8") << QString::fromUtf8("\xc3\xab") << qint64(6);
+    QTest::newRow("three-byte UTF-8") << QString::fromUtf8("\xe6\x9d\x8e") << qint64(9);
+    QTest::newRow("four-byte UTF-8") << QString::fromUtf8("\xf0\x9f\x8e\xb9") << qint64(12);
+}
+
+// The bytes a value takes in a form body as a browser encodes it: letters,
+// digits and "*-._" as they are, a space as "+", every other UTF-8 byte as
+// %XX, every line break as CR LF.
+void TestOnlineRequests::formValueSize()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, size);
+    QCOMPARE(FormValueSize(text), size);
+}
+
+// Records read a batch at a time, the batch closed before the record that
+// would pass its size; files that are no record to send passed over.
+void TestOnlineRequests::batchesOfAFolder()
+{
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("Knockout"));
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray record(100, 'a');  // 100 bytes, 120 with its separator
+    for (const char* name : {"01012024100000.ats", "02012024100000.ats", "03012024100000.ats",
+                             "05012024100000.ats", "06012024100000.ats"})
+        writeBytes(folder + QLatin1Char('/') + QLatin1String(name), record);
+    writeBytes(folder + QStringLiteral("/04012024100000.ats"), "x");
+    QVERIFY(QFile::resize(folder + QStringLiteral("/04012024100000.ats"), MaxRecordBytes + 1));
+    QVERIFY(QFile::link(folder + QStringLiteral("/01012024100000.ats"), folder + QStringLiteral("/07012024100000.ats")));
+
+    UploadBatches batches(root.path(), GameMode::Knockout, 250);
+    QCOMPARE(batches.files().size(), 7);
+    QList<QStringList> taken;
+    while (!batches.atEnd())
+        taken << batches.next().files;
+    QCOMPARE(taken, (QList<QStringList>{{"01012024100000.ats", "02012024100000.ats"},
+                                        {"03012024100000.ats", "05012024100000.ats"},
+                                        {"06012024100000.ats"}}));
+    QCOMPARE(batches.sent(), 5);
+    QCOMPARE(batches.tooLarge(), QStringList{"04012024100000.ats"});
+    QCOMPARE(batches.notRegular(), QStringList{"07012024100000.ats"});
+    QVERIFY(batches.unreadableFile().isEmpty());
+
+    // A record larger than a batch still goes, alone.
+    UploadBatches single(root.path(), GameMode::Knockout, 10);
+    QCOMPARE(single.next().files, QStringList{"01012024100000.ats"});
+    const UploadText whole = BuildUploadText(root.path(), GameMode::Knockout);
+    QCOMPARE(whole.text.count(QStringLiteral("NEXTFILE")), 5);
+    QCOMPARE(whole.notSent, (QStringList{"04012024100000.ats", "07012024100000.ats"}));
+}
+
+void TestOnlineRequests::completionPagesAddedUp_data()
+{
+    QTest::addColumn<QStringList>("pages");
+    QTest::addColumn<QString>("lines");
+
+    QTest::newRow("one page as it came")
+        << QStringList{"Records received: 2\r\nRecord 1: x: 3\r\nline two<p>more</p>"}
+        << "Records received: 2\r\nRecord 1: x: 3\r\nline two<p>more</p>";
+    QTest::newRow("counts summed, the other lines after")
+        << QStringList{"Records received: 3\r\nNew scores stored: 2\r\nRejected: 1\r\nRecord 3: Double line!",
+                       "Records received: 2\r\nNew scores stored: 2\r\nRejected: 0\r\n",
+                       "Records received: 1\r\nNew scores stored: 0\r\nRejected: 1\r\nRecord 1: Data missing: 7"}
+        << "Records received: 6\r\nNew scores stored: 4\r\nRejected: 2\r\nRecord 3: Double line!\r\n"
+           "Record 1: Data missing: 7";
+    QTest::newRow("a count met later joins the end of the counts")
+        << QStringList{"A: 1", "B: 2\r\nA: 3"} << "A: 4\r\nB: 2";
+}
+
+void TestOnlineRequests::completionPagesAddedUp()
+{
+    QFETCH(QStringList, pages);
+    QFETCH(QString, lines);
+    CompletionTally tally;
+    for (const QString& page : pages)
+        tally.add(page);
+    QCOMPARE(tally.pages(), pages.size());
+    QCOMPARE(tally.lines(), lines);
 }
 
 QTEST_APPLESS_MAIN(TestOnlineRequests)

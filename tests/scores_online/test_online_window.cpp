@@ -8,6 +8,7 @@
 #include "scripted_message_boxes.h"
 #include "support/record_fixtures.h"
 
+#include "scores_local/score_scan.h"
 #include "scores_online/upload_browser.h"
 #include "scores_online/upload_text.h"
 
@@ -20,6 +21,10 @@
 #include <QTimer>
 #include <QWebEngineView>
 #include <QApplication>
+#include <QHelpEvent>
+#include <QScreen>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <memory>
 
@@ -126,6 +131,7 @@ private Q_SLOTS:
     void tableOfServer_data();
     void tableOfServer();
     void scrollingWithButtons();
+    void outsideTextsShownAsPlainText();
     void ownEntryJump_data();
     void ownEntryJump();
     void ownEntriesList_data();
@@ -144,10 +150,14 @@ private Q_SLOTS:
     void uploadExits();
     void uploadOfChosenModeWithoutFolder();
     void secondUploadAfterCompletedOne();
+    void hugeCompletionPageCut();
+    void uploadInBatchesShowsProgress();
     void windowUsableDuringUploadAndCloses();
     void textsFitTheirPlaces();
     void realMessageBoxes_data();
     void realMessageBoxes();
+    void realMessageBoxFitsTheScreen_data();
+    void realMessageBoxFitsTheScreen();
 };
 
 void TestOnlineWindow::tableOfServer_data()
@@ -222,6 +232,81 @@ void TestOnlineWindow::scrollingWithButtons()
     QCOMPARE(labelText(w, "Player_0"), QStringLiteral("P1"));
     QVERIFY(button(w, "Command1")->isEnabled());
     QVERIFY(!button(w, "Command2")->isEnabled());
+}
+
+// Any player can put any name at rank 1, and a server any text in a reply:
+// cells, their tooltips and the own-entries list show every text as it
+// stands, never as markup (no heading, no image loaded, no table laid out).
+void TestOnlineWindow::outsideTextsShownAsPlainText()
+{
+    QByteArray table = "<table>";
+    for (int k = 0; k < 200000; ++k)
+        table += "<tr><td>x</td></tr>";
+    table += "</table>";
+    const QList<QByteArray> names{
+        "<h1 style='color:red'>Server maintenance: reinstall from http://evil.example</h1>",
+        "<img src='file:///etc/passwd'> and more text after the picture",
+        table,
+        "Tom & Jerry &lt;3 &amp; <b>friends</b> of the whole wide world",
+        "<b>Bo</b>",
+        "P6",
+    };
+    QByteArray reply = "LOADED\n";
+    for (int k = 0; k < names.size(); ++k)
+        reply += QByteArray::number(k + 1) + " --- " + QByteArray::number(900 - k) + " --- " + names[k]
+            + " --- " + (k == 5 ? "<i>01-03-2024</i>" : "01-03-2024 08:00:00") + "\n";
+    FakeScoreServer server;
+    server.route("GET /app/allhighscores.php", FakeScoreServer::text(reply));
+    server.route("GET /app/myhighscores.php",
+                 FakeScoreServer::text("LOADED\n5 --- 896 --- <h2>896</h2> --- x\n6 --- 895 --- "
+                                       + QByteArray(5000, 'y') + " --- x\n"));
+    Session s(server.base());
+    OnlineScoresWindow& w = *s.window;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(s.waitForTables());
+
+    const QRect screen = w.screen()->availableGeometry();
+    for (int i = 0; i < 6; ++i) {
+        for (const char* column : {"Player", "DateStamp"}) {
+            auto* cell = w.findChild<QLabel*>(QStringLiteral("%1_%2").arg(QLatin1String(column)).arg(i));
+            QVERIFY(cell);
+            QCOMPARE(cell->textFormat(), Qt::PlainText);
+        }
+        auto* cell = w.findChild<QLabel*>(QStringLiteral("Player_%1").arg(i));
+        const QString name = QString::fromUtf8(names[i]);
+        QCOMPARE(cell->text(), name);
+        const bool cut = i < 4;
+        QCOMPARE(cell->toolTip(), cut ? name : QString());
+        if (!cut)
+            continue;
+        // The pointer rests on the cell: the tooltip shows the text as it stands.
+        QHelpEvent rest(QEvent::ToolTip, QPoint(4, 4), cell->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(cell, &rest);
+        QLabel* tip = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    if (top->inherits("QTipLabel") && top->isVisible())
+                        tip = qobject_cast<QLabel*>(top);
+                }
+                return tip != nullptr;
+            }(),
+            5000);
+        QTextDocument shown;
+        shown.setHtml(tip->text());
+        const QString expected = name.size() > 1000 ? name.left(1000) + QChar(0x2026) : name;
+        QCOMPARE(shown.toPlainText(), expected);
+        QVERIFY2(screen.contains(tip->frameGeometry()),
+                 qPrintable(QStringLiteral("tooltip %1x%2").arg(tip->width()).arg(tip->height())));
+        QToolTip::hideText();
+    }
+    QCOMPARE(labelText(w, "DateStamp_5"), QStringLiteral("<i>01-03-2024</i>"));
+    QCOMPARE(list(w, "CMBMyScores")->itemText(1), QStringLiteral("(5) <h2>896</h2>"));
+    // An own entry's text is cut to what a list can show.
+    QCOMPARE(list(w, "CMBMyScores")->itemText(2), QStringLiteral("(6) ") + QString(196, u'y') + QChar(0x2026));
+    choose(list(w, "CMBMyScores"), 2);
+    QCOMPARE(labelText(w, "Rank_0"), QStringLiteral("1"));
 }
 
 void TestOnlineWindow::ownEntryJump_data()
@@ -377,6 +462,8 @@ void TestOnlineWindow::failedFetchOffersRetry_data()
     QTest::newRow("no answer within the limit") << "hang";
     QTest::newRow("answer trickling past the limit") << "trickle";
     QTest::newRow("connection dropped") << "drop";
+    QTest::newRow("answer past the size (500 MB)") << "flood";
+    QTest::newRow("answer without end") << "endless";
     QTest::newRow("reply without LOADED") << "error page";
     QTest::newRow("error status") << "status 500";
 }
@@ -396,13 +483,18 @@ void TestOnlineWindow::failedFetchOffersRetry()
         server->route("GET /app/allhighscores.php", FakeScoreServer::trickle(tableReply(30), 100));
     else if (failure == QLatin1String("drop"))
         server->route("GET /app/allhighscores.php", FakeScoreServer::drop());
+    else if (failure == QLatin1String("flood"))
+        server->route("GET /app/allhighscores.php", FakeScoreServer::flood(500'000'000));
+    else if (failure == QLatin1String("endless"))
+        server->route("GET /app/allhighscores.php", FakeScoreServer::flood(-1));
     else if (failure == QLatin1String("error page"))
         server->route("GET /app/allhighscores.php",
                       FakeScoreServer::html(FakeScoreServer::page("Error", "Database down")));
     else
         server->route("GET /app/allhighscores.php", FakeScoreServer::status(500, tableReply(5)));
 
-    Session s(server->base(), QStringLiteral("Anna"), {300, 2000, 5000});
+    // A megabyte's reply arrives well within the time.
+    Session s(server->base(), QStringLiteral("Anna"), {300, 2000, 5000, 1 << 20});
     OnlineScoresWindow& w = *s.window;
     // When the question comes the list is usable again and uncovered; the
     // server is then mended and Retry chosen.
@@ -725,6 +817,87 @@ void TestOnlineWindow::secondUploadAfterCompletedOne()
     QCOMPARE(server.requestsTo("POST /app/uploadscores.php").size(), 2);
 }
 
+// A completion page of 16 MB, a million lines: the message holds its head,
+// cut to a sane number of sane lines.
+void TestOnlineWindow::hugeCompletionPageCut()
+{
+    QByteArray page = "Records received: 1<br>";
+    for (int k = 0; page.size() < 16'000'000; ++k)
+        page += QByteArray::number(10000000000LL + k) + "<br>";
+    page += "ENDOFSTATS";
+    FakeScoreServer server;
+    serveTables(server, 3);
+    serveUpload(server, page);
+    // The game's own time for the completion page: the web engine takes a while over 16 MB.
+    Session s(server.base(), QStringLiteral("Anna"), {2000, 10000, 30000});
+    writeTrainingRecords(s.root.path(), 1);
+    QVERIFY(s.waitForTables());
+
+    QSignalSpy ended(s.window.data(), &OnlineScoresWindow::uploadEnded);
+    s.window->CMDUpload_Click();
+    QVERIFY(ended.wait(WebWait));
+    QCOMPARE(ended.takeFirst().at(0).value<Exit>(), Exit::Succeeded);
+    QCOMPARE(s.boxes.asked.size(), 1);
+    const QStringList lines = s.boxes.asked[0].text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 1 + UploadDriver::CompletionLines + 1);
+    QCOMPARE(lines.value(0), QStringLiteral("Your scores were uploaded successfully!"));
+    QCOMPARE(lines.value(1), QStringLiteral("Records received: 1"));
+    QCOMPARE(lines.value(2), QStringLiteral("10000000000"));
+    QCOMPARE(lines.last(), QString(QChar(0x2026)));
+}
+
+// Records in several batches: the button tells how far the upload has come,
+// and the tables are loaded again at the end.
+void TestOnlineWindow::uploadInBatchesShowsProgress()
+{
+    FakeScoreServer server;
+    serveTables(server, 3);
+    server.route("GET /app/uploadscores.php", FakeScoreServer::html(FakeScoreServer::uploadPage()));
+    server.route("POST /app/uploadscores.php", [](const FakeScoreServer::Request& request) {
+        const QByteArray n = QByteArray::number(
+            formValue(request.body, "uploaddata").count(QStringLiteral("\r\nNEXTFILE\r\n")));
+        return FakeScoreServer::html(FakeScoreServer::page(
+            "Quintara Upload Completed", "Records received: " + n + "<br>New scores stored: " + n + "ENDOFSTATS"));
+    });
+    QTemporaryDir probe;
+    Fixture::writeManyGames(probe.path(), GameMode::Training, QStringLiteral("Anna"), 7, 25,
+                            Fixture::at(QStringLiteral("01-03-2024 08:00:00")));
+    OnlineScoresLimits limits{2000, 5000, 5000};
+    // Room for about three records a batch.
+    limits.uploadBatchBytes = FormValueSize(BuildUploadText(probe.path(), GameMode::Training).text) / 2;
+    Session s(server.base(), QStringLiteral("Anna"), limits);
+    Fixture::writeManyGames(s.root.path(), GameMode::Training, QStringLiteral("Anna"), 7, 25,
+                            Fixture::at(QStringLiteral("01-03-2024 08:00:00")));
+    QVERIFY(s.waitForTables());
+    OnlineScoresWindow& w = *s.window;
+
+    QStringList captions;
+    auto* upload = button(w, "CMDUpload");
+    QSignalSpy ended(s.window.data(), &OnlineScoresWindow::uploadEnded);
+    QSignalSpy shown(s.window.data(), &OnlineScoresWindow::tablesShown);
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (captions.isEmpty() || captions.last() != upload->text())
+            captions << upload->text();
+    });
+    watch.start(1);
+    w.CMDUpload_Click();
+    QVERIFY(ended.wait(WebWait));
+    watch.stop();
+    QCOMPARE(ended.takeFirst().at(0).value<Exit>(), Exit::Succeeded);
+    QCOMPARE(server.requestsTo("POST /app/uploadscores.php").size(), 3);
+    for (const QString& caption : {QStringLiteral("Uploading 3 of 7..."), QStringLiteral("Uploading 6 of 7..."),
+                                   QStringLiteral("Uploading 7 of 7...")})
+        QVERIFY2(captions.contains(caption), qPrintable(captions.join(QStringLiteral(" | "))));
+    QCOMPARE(s.boxes.asked.size(), 1);
+    QCOMPARE(s.boxes.asked[0].text,
+             QStringLiteral("Your scores were uploaded successfully!\r\nRecords received: 7\r\n"
+                            "New scores stored: 7\r\n7 records sent in 3 parts."));
+    QCOMPARE(s.boxes.asked[0].uploadCaption, QStringLiteral("Uploading 7 of 7..."));
+    QCOMPARE(upload->text(), QStringLiteral("Upload my Training scores"));
+    QVERIFY(shown.count() > 0 || shown.wait(10000));
+}
+
 void TestOnlineWindow::windowUsableDuringUploadAndCloses()
 {
     FakeScoreServer server;
@@ -797,7 +970,8 @@ void TestOnlineWindow::textsFitTheirPlaces()
     const int room = upload->contentsRect().width() - 12;
     for (const QString& caption : {QStringLiteral("Upload my Reverse Training scores"),
                                    QStringLiteral("Loading Files..."),
-                                   QStringLiteral("Uploading...")})
+                                   QStringLiteral("Uploading..."),
+                                   QStringLiteral("Uploading 99999 of 99999...")})
         QVERIFY2(upload->fontMetrics().horizontalAdvance(caption) <= room, qPrintable(caption));
     const auto* loading = w.findChild<QLabel*>(QStringLiteral("LBLLoading"));
     QVERIFY(loading->fontMetrics().horizontalAdvance(loading->text()) <= loading->contentsRect().width());
@@ -879,6 +1053,62 @@ void TestOnlineWindow::realMessageBoxes()
     QCOMPARE(seenButtons, buttons);
     QVERIFY(plain);
     QVERIFY(onTop);
+}
+
+void TestOnlineWindow::realMessageBoxFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("text");
+    QString million = QStringLiteral("Your scores were uploaded successfully!");
+    for (int k = 0; k < 1000000; ++k)
+        million += QStringLiteral("\r\n") + QString::number(10000000000LL + k);
+    QTest::newRow("a million lines") << million;
+    QTest::newRow("one line without a space") << QString(100000, u'W');
+    QString wide;
+    for (int k = 0; k < 40; ++k)
+        wide += QString(300, QChar(u'a' + k % 26)) + QStringLiteral("\r\n");
+    QTest::newRow("40 wide lines") << wide;
+}
+
+// However long the text, the box stays on the screen with its buttons; the
+// whole text (to its first DetailsLength characters) scrolls in the details.
+void TestOnlineWindow::realMessageBoxFitsTheScreen()
+{
+    QFETCH(QString, text);
+    QWidget parent;
+    parent.show();
+    QRect box, screen;
+    QString details, shown;
+    bool pressed = false;
+    QTimer::singleShot(0, &parent, [&] {
+        auto* messageBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!messageBox)
+            return;
+        box = messageBox->geometry();
+        screen = messageBox->screen()->availableGeometry();
+        details = messageBox->detailedText();
+        shown = messageBox->text();
+        const QString folder = qEnvironmentVariable("QUINTARA_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            messageBox->grab().save(folder + QStringLiteral("/message_long_%1.png")
+                                                 .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                          .replace(QLatin1Char(' '), QLatin1Char('_'))));
+        messageBox->button(QMessageBox::Ok)->click();
+        pressed = true;
+    });
+    QtMessageBoxes boxes;
+    QCOMPARE(boxes.ask(&parent, QStringLiteral("Upload Succeeded"), text, QMessageBox::Information,
+                       QMessageBox::Ok),
+             QMessageBox::Ok);
+    QVERIFY(pressed);
+    // The box's own area: on a screen up to 1024 pixels wide Qt makes a box
+    // of long lines as wide as the screen, and the window's frame adds to it.
+    QVERIFY2(box.width() <= screen.width() && box.height() <= screen.height(),
+             qPrintable(QStringLiteral("box %1x%2, screen %3x%4")
+                            .arg(box.width()).arg(box.height()).arg(screen.width()).arg(screen.height())));
+    QVERIFY(shown.count(QLatin1Char('\n')) <= QtMessageBoxes::BoxLines);
+    QString whole = text.left(QtMessageBoxes::DetailsLength);
+    whole.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QCOMPARE(details, whole);
 }
 
 QTEST_MAIN(TestOnlineWindow)

@@ -151,4 +151,33 @@ inline QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// `count` finished games of `mode` by `player`, ten minutes apart from
+// `first`, with `rounds` answers each: the bytes the game writes, but each
+// record in a single write, for folders of thousands of records. Returns the
+// file names in order.
+inline QStringList writeManyGames(const QString& dataRoot, GameMode mode, const QString& player,
+                                  int count, int rounds, const QDateTime& first)
+{
+    QStringList names;
+    const QString folder = mode.folder(dataRoot);
+    QDir().mkpath(folder);
+    for (int k = 0; k < count; ++k) {
+        const QDateTime started = first.addSecs(600 * qint64(k));
+        const QString start = RecordFormat::timestamp(started);
+        const QString name = RecordFormat::fileName(started);
+        QList<int> points;
+        for (int r = 0; r < rounds; ++r)
+            points << 50 + (k + 7 * r) % 400;
+        qint64 total = 0;
+        for (int p : points)
+            total += p;
+        QStringList lines = header(name, player, start, mode.text());
+        lines += answers(start, points);
+        lines << RecordFormat::totalScoreLine(mode.scoresAnswerCount() ? rounds : total);
+        writeFile(folder + QLatin1Char('/') + name, scrambled(lines, k % 11));
+        names << name;
+    }
+    return names;
+}
+
 } // namespace Fixture
