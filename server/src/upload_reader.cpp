@@ -200,6 +200,8 @@ UploadedRecord ReadUploadedRecord(QByteArrayView content, const QByteArray& cont
         return reject(QLatin1String(UploadReason::GameModeMissing));
     if (!known)
         return reject(UploadReason::unknownGameMode(*mode));
+    if (!known->isRankedOnline())
+        return reject(known->notRankedReason());
 
     record.gameMode = *mode;
     record.entry = verdict.entry;

@@ -78,7 +78,7 @@ std::optional<ScoresByMode> WriterStage::open(QString* error)
     if (!m_store->open(error))
         return std::nullopt;
     ScoresByMode scores;
-    for (const QString& mode : GameMode::texts()) {
+    for (const QString& mode : GameMode::rankedOnlineTexts()) {
         std::optional<QList<StoredScore>> modeScores = readMode(mode, error);
         if (!modeScores)
             return std::nullopt;
@@ -182,7 +182,7 @@ void WriterStage::refreshFromStore()
         return;
     }
     StoredBatch batch;
-    for (const QString& mode : GameMode::texts()) {
+    for (const QString& mode : GameMode::rankedOnlineTexts()) {
         if (states->value(mode) == m_known.value(mode))
             continue;
         std::optional<QList<StoredScore>> scores = readMode(mode, &error);
