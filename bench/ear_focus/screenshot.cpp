@@ -57,7 +57,8 @@ void settle(int ms)
 int importScreen(const QString& out)
 {
     settle(80);
-    const int code = QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), out});
+    const int code =
+        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), out});
     if (code != 0)
         std::fprintf(stderr, "import failed (%d)\n", code);
     else

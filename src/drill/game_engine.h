@@ -188,7 +188,10 @@ private:
     void RateSeconds(double seconds);
     void setRoundCounter(int value, const QString& label);
     void startFlash(const QString& name, int milliseconds, const QList<int>& buttons);
-    void startFlash(const QString& name, int milliseconds) { startFlash(name, milliseconds, BassLayout::buttonsNamed(name)); }
+    void startFlash(const QString& name, int milliseconds)
+    {
+        startFlash(name, milliseconds, BassLayout::buttonsNamed(name));
+    }
     void showRestingFacesOfFlash(bool plainForSpecial);
 
     void openRecord();

@@ -86,7 +86,8 @@ void FocusBoxesView::paintEvent(QPaintEvent*)
         p.drawRoundedRect(track, 4, 4);
         const qreal filled = barHeight * m_counts[k] / largest;
         if (m_counts[k] > 0) {
-            const QRectF bar(track.left(), track.bottom() - std::max(filled, 3.0), track.width(), std::max(filled, 3.0));
+            const qreal height = std::max(filled, 3.0);
+            const QRectF bar(track.left(), track.bottom() - height, track.width(), height);
             p.setBrush(goldGradient(bar.top(), bar.bottom()));
             p.drawRoundedRect(bar, 4, 4);
             if (m_due[k] > 0) {

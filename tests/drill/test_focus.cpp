@@ -14,8 +14,6 @@
 #include <QJsonObject>
 #include <QTest>
 
-#include <numeric>
-
 using namespace BassLayout;
 
 namespace {
@@ -325,10 +323,12 @@ private Q_SLOTS:
             QCOMPARE(boxes.box(name), 1);
             QCOMPARE(lastAsked.value(name), 29);
         }
-        qInfo("names due each day: %s; boxes at the end: %d %d %d %d %d",
-              qPrintable(std::accumulate(dueCounts.cbegin(), dueCounts.cend(), QString(),
-                                         [](const QString& t, int n) { return t + QString::number(n) + u' '; })), boxes.boxCounts()[0],
-              boxes.boxCounts()[1], boxes.boxCounts()[2], boxes.boxCounts()[3], boxes.boxCounts()[4]);
+        QStringList dueText;
+        for (int n : dueCounts)
+            dueText << QString::number(n);
+        const auto counts = boxes.boxCounts();
+        qInfo("names due each day: %s; boxes at the end: %d %d %d %d %d", qPrintable(dueText.join(u' ')),
+              counts[0], counts[1], counts[2], counts[3], counts[4]);
         QCOMPARE(boxes.boxCounts(), (std::array<int, 5>{3, 0, 0, 0, 41}));
         int onTime = 0;
         for (auto it = climbs.cbegin(); it != climbs.cend(); ++it) {
