@@ -38,8 +38,9 @@ set(CPACK_DEBIAN_GAME_PACKAGE_SUGGESTS "quintara-server")
 set(CPACK_DEBIAN_GAME_DESCRIPTION "drill game for the Stradella bass of the accordion
 Quintara teaches the left hand of the accordion: the 120-button Stradella
 bass keyboard. A name is called, such as Bbm, F#7 or EDim, and the player
-clicks the button that plays it, as fast as possible, in three game modes
-(Training, Knockout, Reverse Training) and four difficulties.
+clicks the button that plays it, as fast as possible, in five game modes
+(Training, Knockout, Reverse Training, Ear Training by sound, Focus on the
+weakest names by spaced repetition) and four difficulties.
 Every game is kept as a score record for the local high scores, the
 progress per button and the online high scores of quintara-server.")
 

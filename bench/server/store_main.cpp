@@ -37,7 +37,7 @@ ScoreStore::NewScore makeScore(qint64 index)
     ScoreStore::NewScore score;
     // Keys as the server makes them: hex SHA-256, so in no order at all.
     score.contentKey = QCryptographicHash::hash(QByteArray::number(index), QCryptographicHash::Sha256).toHex();
-    score.gameMode = GameMode::texts()[int(index % GameMode::Count)];
+    score.gameMode = GameMode::rankedOnlineTexts()[int(index % GameMode::rankedOnlineTexts().size())];
     score.entry.fileName = QStringLiteral("01012009000000.ats");
     score.entry.playerName = QStringLiteral("Player %1").arg(index % 700);
     score.entry.date = QStringLiteral("01-01-2009 10:%1:%2").arg(index % 60, 2, 10, QLatin1Char('0')).arg(index / 60 % 60, 2, 10, QLatin1Char('0'));

@@ -234,6 +234,8 @@ UploadedRecord ReadUploadedRecord(QByteArrayView content, const QByteArray& cont
         return reject(QLatin1String(UploadReason::GameModeMissing));
     if (!known)
         return reject(UploadReason::unknownGameMode(*mode));
+    if (!known->isRankedOnline())
+        return reject(known->notRankedReason());
     if (std::optional<QString> problem = fieldProblem(content, passPhrase, verdict.entry.date))
         return reject(*problem);
 

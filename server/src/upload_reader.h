@@ -38,8 +38,9 @@ QByteArray RecordContentKey(QByteArrayView content);
 
 // Checks one uploaded record. The record carries no file name, so its second
 // line must only be a well-formed record name ("ddMMyyyyHHmmss.ats"); the
-// game mode is its GAMEMODE entry. `contentKey` is RecordContentKey(content)
-// when the caller has it already.
+// game mode is its GAMEMODE entry, and a mode the server does not rank
+// (GameMode::isRankedOnline) is refused with GameMode::notRankedReason().
+// `contentKey` is RecordContentKey(content) when the caller has it already.
 UploadedRecord ReadUploadedRecord(QByteArrayView content, const QByteArray& contentKey = QByteArray());
 
 // Reason texts of the server's own checks.

@@ -507,7 +507,7 @@ void runLoadClient(int index, quint16 port, const QDeadlineTimer& until,
                    const QHash<QString, const RecordFactory*>& factories, LoadClient* client)
 {
     QRandomGenerator random(quint32(1000 + index));
-    const QStringList modes = GameMode::texts();
+    const QStringList modes = GameMode::rankedOnlineTexts();
     const QString player = QStringLiteral("Load %1").arg(index, 2, 10, QLatin1Char('0'));
     QHash<QString, QByteArray> playerLines;
     for (const QString& mode : modes)
@@ -603,10 +603,12 @@ void TestServerAbuse::manyClientsLoseNothing()
     const RecordFactory training(QStringLiteral("Training"), {20, 30});
     const RecordFactory knockout(QStringLiteral("Knockout"), {0, 0, 0});
     const RecordFactory reverse(QStringLiteral("Reverse Training"), {40});
+    const RecordFactory ear(QStringLiteral("Ear Training"), {50, 0});
     const QHash<QString, const RecordFactory*> factories{
         {QStringLiteral("Training"), &training},
         {QStringLiteral("Knockout"), &knockout},
-        {QStringLiteral("Reverse Training"), &reverse}};
+        {QStringLiteral("Reverse Training"), &reverse},
+        {QStringLiteral("Ear Training"), &ear}};
 
     std::vector<LoadClient> clients(Clients);
     std::vector<std::thread> threads;
@@ -634,7 +636,7 @@ void TestServerAbuse::manyClientsLoseNothing()
     qint64 found = 0;
     for (int i = 0; i < Clients; ++i) {
         const QString player = QStringLiteral("Load %1").arg(i, 2, 10, QLatin1Char('0'));
-        for (const QString& mode : GameMode::texts()) {
+        for (const QString& mode : GameMode::rankedOnlineTexts()) {
             const Reply reply = get(port, ownPath(player, mode));
             QCOMPARE(reply.status, 200);
             const QStringList dates = datesOf(reply.body);
@@ -644,7 +646,7 @@ void TestServerAbuse::manyClientsLoseNothing()
         }
     }
     qint64 listed = 0;
-    for (const QString& mode : GameMode::texts())
+    for (const QString& mode : GameMode::rankedOnlineTexts())
         listed += get(port, tablePath(mode)).body.count('\n') - 1;
 
     qInfo("load: %d clients for %.1f s: %lld requests (%.0f/s), %lld errors, %lld uploads acknowledged "

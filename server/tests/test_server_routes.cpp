@@ -47,6 +47,7 @@ private Q_SLOTS:
     void uploadRanksAndCountsOnce_data() { backends(); }
     void uploadRanksAndCountsOnce();
     void percentEncodedValues();
+    void earTrainingRankedFocusRefused();
     void namesAreEscapedOnTheHomePage();
     void gzipForClientsThatTakeIt();
     void badUploadsStoreNothing_data();
@@ -213,8 +214,10 @@ void TestServerRoutes::pagesForTheGame()
     const HttpReply home = get(server->base(), "/");
     QCOMPARE(home.status, 200);
     QCOMPARE(titleOf(home.body), QStringLiteral("Quintara High Scores"));
-    for (const char* mode : {"<h2>Training</h2>", "<h2>Knockout</h2>", "<h2>Reverse Training</h2>"})
+    for (const char* mode : {"<h2>Training</h2>", "<h2>Knockout</h2>", "<h2>Reverse Training</h2>",
+                             "<h2>Ear Training</h2>"})
         QVERIFY(home.body.contains(mode));
+    QVERIFY(!home.body.contains("<h2>Focus</h2>"));  // never ranked online
     QVERIFY(server->stop());
 }
 
@@ -301,6 +304,31 @@ void TestServerRoutes::percentEncodedValues()
     const RawResult bad = raw(server->port(), "GET /app/allhighscores.php?gamemode=Train%zzing HTTP/1.1\r\n"
                                               "Host: x\r\n\r\n");
     QVERIFY2(bad.received.startsWith("HTTP/1.1 400"), bad.received.constData());
+    QVERIFY(server->stop());
+}
+
+void TestServerRoutes::earTrainingRankedFocusRefused()
+{
+    START_SERVER(server, QStringLiteral("sqlite"));
+    const QList<QByteArray> records{
+        Upload::record(QStringLiteral("Ear Training"), QStringLiteral("07-03-2009 14:05:09"), QStringLiteral("Eve"),
+                       {8500, 0}),
+        Upload::record(QStringLiteral("Ear Training"), QStringLiteral("08-03-2009 09:00:00"), QStringLiteral("Ida"),
+                       {9000, 9100}),
+        Upload::record(QStringLiteral("Focus"), QStringLiteral("09-03-2009 09:00:00"), QStringLiteral("Eve"),
+                       {9900}),
+    };
+    const HttpReply reply = post(server->base(), Upload::formBody(Upload::text(records)));
+    QCOMPARE(titleOf(reply.body), QStringLiteral("Quintara Upload Completed"));
+    QCOMPARE(summaryOf(reply.body),
+             counts(3, 2, 0, 0, 1) << QStringLiteral("Record 3: Focus games are not ranked online"));
+    QCOMPARE(get(server->base(), "/app/allhighscores.php?gamemode=Ear%20Training").body,
+             QByteArray("LOADED\n"
+                        "1 --- 18100 --- Ida --- 08-03-2009 09:00:00\n"
+                        "2 --- 8500 --- Eve --- 07-03-2009 14:05:09\n"));
+    QCOMPARE(get(server->base(), "/app/myhighscores.php?user=Eve&gamemode=Ear%20Training").body,
+             QByteArray("LOADED\n2 --- 8500 --- 8500 - 07-03-2009 14:05:09 --- 07-03-2009 14:05:09\n"));
+    QCOMPARE(get(server->base(), "/app/allhighscores.php?gamemode=Focus").body, QByteArray("LOADED\n"));
     QVERIFY(server->stop());
 }
 

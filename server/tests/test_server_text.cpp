@@ -403,6 +403,13 @@ void TestServerText::uploadedRecord_data()
     QTest::newRow("knockout counts answers")
         << Upload::record(QStringLiteral("Knockout"), start, QStringLiteral("Kim"), {0, 0, 0}) << accepted
         << "" << "Knockout" << 3 << "Kim";
+    QTest::newRow("ear training")
+        << Upload::record(QStringLiteral("Ear Training"), start, QStringLiteral("Eve"), {8500, 0, 9100})
+        << accepted << "" << "Ear Training" << 17600 << "Eve";
+    // Focus games ask every player their own names: kept at home, never ranked.
+    QTest::newRow("focus refused")
+        << Upload::record(QStringLiteral("Focus"), start, QStringLiteral("Anna"), {40, 60}) << rejected
+        << "Focus games are not ranked online" << "" << 0 << "";
     QTest::newRow("stopped in the countdown")
         << Upload::record(QStringLiteral("Training"), start, QStringLiteral("Anna"), {}, false) << noScore
         << "" << "Training" << 0 << "Anna (*)";

@@ -7,6 +7,7 @@
 #include "keyboard/pointer.h"
 #include "midi/instrument_input.h"
 #include "sound/button_sounder.h"
+#include "sound/sound_output.h"
 #include "window_kit/twips.h"
 #include "window_kit/window_look.h"
 
@@ -104,6 +105,7 @@ MainWindow::MainWindow(GameEngine& engine, const AppOptions& options, QWidget* p
     m_engine.setButtonMarks(
         ButtonMarks::fromSettingsValue(QSettings().value(MarksSettingKey).toString()).value_or(ButtonMarks()));
     m_engine.initialise();
+    tellSoundAudible();
     refresh();
 
     if (const QScreen* s = screen())
@@ -190,6 +192,12 @@ void MainWindow::buildControls()
 
     m_hint = place(new QPushButton(QStringLiteral("Hint"), this),
                    QStringLiteral("CMDHint"), Twips::toPixels(450, 5490, 3255, 330));
+    // Ear Training's question again, under the name label it keeps hidden.
+    m_repeat = place(new QPushButton(tr("Repeat"), this),
+                     QStringLiteral("CMDRepeat"), Twips::toPixels(6705, 3390, 1500, 360));
+    m_repeat->setFont(designFont("Arial", 9.75, true));
+    m_repeat->setToolTip(tr("Plays the sound of this round again; the clock runs on"));
+    m_repeat->hide();
 
     connect(m_gameMode, &QComboBox::activated, &m_engine, &GameEngine::chooseGameMode);
     connect(m_difficulty, &QComboBox::activated, &m_engine, &GameEngine::chooseDifficulty);
@@ -199,6 +207,7 @@ void MainWindow::buildControls()
     connect(m_start, &QPushButton::clicked, &m_engine, &GameEngine::start);
     connect(m_stop, &QPushButton::clicked, &m_engine, &GameEngine::stop);
     connect(m_hint, &QPushButton::clicked, &m_engine, &GameEngine::showHint);
+    connect(m_repeat, &QPushButton::clicked, &m_engine, &GameEngine::repeatSound);
 
     m_tooltipBox = place(new QWidget(this),
                          QStringLiteral("TooltipBox"), Twips::toPixels(540, 9810, 1545, 420));
@@ -321,6 +330,20 @@ void MainWindow::setSoundOutput(SoundOutput* output)
     m_sound->setEnabled(output != nullptr);
     m_sound->setChecked(on);
     m_sounder->setEnabled(on);
+    tellSoundAudible();
+}
+
+void MainWindow::tellSoundAudible()
+{
+    const SoundOutput* output = m_sounder->output();
+    if (!output)
+        m_engine.setSoundAudible(false, tr("no sound output"));
+    else if (!m_sound->isChecked())
+        m_engine.setSoundAudible(false, tr("tick Sound"));
+    else if (!output->available())
+        m_engine.setSoundAudible(false, tr("no audio device"));
+    else
+        m_engine.setSoundAudible(true);
 }
 
 void MainWindow::CmbMarkedButtons_Click(int position)
@@ -349,6 +372,7 @@ void MainWindow::Check_Sound_Click(bool checked)
 {
     m_sounder->setEnabled(checked);
     QSettings().setValue(SoundSettingKey, checked);
+    tellSoundAudible();
 }
 
 bool MainWindow::movePointerHome()
@@ -396,7 +420,7 @@ void MainWindow::refresh()
     m_hint->setEnabled(e.hintEnabled());
     m_hint->setText(e.hintCaption());
     m_time->setText(e.timeText());
-    m_chord->setText(e.AskedName());
+    m_chord->setText(e.chordText());
     const QColor chordColour = e.chordColour() == GameEngine::ChordColour::Answered ? AnsweredColour
                                                                                    : TextColour;
     m_chord->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(chordColour.name()));
@@ -404,6 +428,10 @@ void MainWindow::refresh()
     m_points->setText(e.pointsText());
     setLogText(e.logText());
     m_guessPanel->setVisible(e.guessPanelVisible());
+    // Ear Training asks by sound: Sound stays on while its game runs.
+    m_sound->setEnabled(m_sounder->output() && !(e.gameRunning() && e.repeatVisible()));
+    m_repeat->setVisible(e.repeatVisible());
+    m_repeat->setEnabled(e.repeatEnabled());
     for (int k = 0; k < GameEngine::ChoiceCount; ++k) {
         m_choices[k]->setText(e.choiceCaption(k));
         m_choices[k]->setEnabled(e.choiceEnabled(k));

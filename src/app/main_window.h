@@ -72,6 +72,8 @@ private:
     void IMGBG_MouseMove();
     void setLogText(const QString& text);
     void Check_Sound_Click(bool checked);
+    // Tells the engine whether a button sounded now is heard.
+    void tellSoundAudible();
     void CmbMarkedButtons_Click(int position);
 
     GameEngine& m_engine;
@@ -91,6 +93,7 @@ private:
     QPushButton* m_start = nullptr;
     QPushButton* m_stop = nullptr;
     QPushButton* m_hint = nullptr;
+    QPushButton* m_repeat = nullptr;
     QLabel* m_time = nullptr;
     QLabel* m_chord = nullptr;
     QLabel* m_rounds = nullptr;

@@ -32,7 +32,7 @@ void openMenuWindow(MenuEntry entry, MainWindow* mainWindow, const AppOptions& o
         AboutWindow::open(mainWindow, QUrl(options.serverUrl));
         break;
     case MenuEntry::Progress:
-        ProgressWindow::open(mainWindow, dataRoot);
+        ProgressWindow::open(mainWindow, dataRoot, mainWindow->engine().playerName());
         break;
     case MenuEntry::Instrument:
         if (InstrumentInput* instrument = mainWindow->instrument())

@@ -1,7 +1,9 @@
 #include "drill/game_engine.h"
 
 #include "base/rounding.h"
+#include "drill/focus_store.h"
 #include "drill/points.h"
+#include "midi/sound_answer.h"
 #include "records/pass_phrases.h"
 #include "records/record_format.h"
 
@@ -84,10 +86,25 @@ void GameEngine::addNotice(const QString& notice)
     Q_EMIT changed();
 }
 
+void GameEngine::setSoundAudible(bool audible, const QString& whyNot)
+{
+    m_soundAudible = audible;
+    m_soundMissing = whyNot;
+}
+
 void GameEngine::start()
 {
     if (!m_startEnabled)
         return;
+    if (m_gameMode == GameMode::EarTraining && !m_soundAudible) {
+        // Every question is a sound: without one there is no game.
+        m_logText = tr("Ear Training needs sound: %1")
+                        .arg(m_soundMissing.isEmpty() ? tr("sound is off") : m_soundMissing);
+        Q_EMIT changed();
+        return;
+    }
+    m_askedButton = -1;
+    m_roundClosed = false;
     m_startEnabled = false;
     m_tooltipsChecked = false;
     m_askedName = QStringLiteral("-");
@@ -96,11 +113,17 @@ void GameEngine::start()
     m_timeLeft = RoundMilliseconds;
     m_play.start();
     m_logText = QStringLiteral("PREPARE TO START!");
+    if (feedsFocus())
+        loadFocus(); // before the new record, which holds no answer yet
+    else
+        m_focus.reset();
     openRecord();
     switch (m_gameMode.id()) {
     case GameMode::Training: Start_Training(); break;
     case GameMode::Knockout: Start_Knockout(); break;
     case GameMode::ReverseTraining: Start_ReverseTraining(); break;
+    case GameMode::EarTraining: Start_EarTraining(); break;
+    case GameMode::Focus: Start_Focus(); break;
     }
     Q_EMIT changed();
 }
@@ -115,6 +138,8 @@ void GameEngine::clockTick()
     case GameMode::Training: Timer_Training(); break;
     case GameMode::Knockout: Timer_Knockout(); break;
     case GameMode::ReverseTraining: Timer_ReverseTraining(); break;
+    case GameMode::EarTraining: Timer_EarTraining(); break;
+    case GameMode::Focus: Timer_Focus(); break;
     }
     Q_EMIT changed();
 }
@@ -139,6 +164,7 @@ void GameEngine::StopRound()
     m_roundCounter = 0;
     m_roundsText = QStringLiteral("Remaining rounds: 0");
     m_flashTimeLeft = 0;
+    m_askedButton = -1;
     m_record.close();
     Q_EMIT changed();
 }
@@ -168,6 +194,18 @@ void GameEngine::answerBySound(const SoundAnswer& answer)
     if ((m_gameMode == GameMode::ReverseTraining && !m_startEnabled) || m_hintTimer.isActive())
         return;
     const auto inPlay = [this](int i) { return m_enabled[i]; };
+    if (m_gameMode == GameMode::EarTraining) {
+        // Asked by sound, answered by sound: what is played after the
+        // question answers it on the nearest button of that sound, right or wrong.
+        const int index = ButtonSounds::nearestSounding(answer.sound, inPlay);
+        if (index < 0)
+            return;
+        pressButton(index);
+        if (!m_startEnabled && answer.arrival >= m_clickStart)
+            answerWithButton(index, answer.arrival);
+        Q_EMIT changed();
+        return;
+    }
     // Only what was played after the name was asked can answer it.
     const bool asked = !m_startEnabled && answer.arrival >= m_clickStart
                        && answer.sound == ButtonSounds::soundOfName(m_askedName);
@@ -198,10 +236,23 @@ void GameEngine::pressButton(int index)
 
 void GameEngine::answerWithButton(int index, std::optional<qint64> answeredAt)
 {
-    if (m_gameMode == GameMode::Training)
-        ButtonClick_Training(index, answeredAt);
-    else if (m_gameMode == GameMode::Knockout)
-        ButtonClick_Knockout(index, answeredAt);
+    switch (m_gameMode.id()) {
+    case GameMode::Training: ButtonClick_Training(index, answeredAt); break;
+    case GameMode::Knockout: ButtonClick_Knockout(index, answeredAt); break;
+    case GameMode::ReverseTraining: break; // answered with the choices
+    case GameMode::EarTraining: ButtonClick_EarTraining(index, answeredAt); break;
+    case GameMode::Focus: ButtonClick_Focus(index, answeredAt); break;
+    }
+}
+
+QStringList GameEngine::namesInPlay() const
+{
+    QStringList names;
+    for (int i = 0; i < ButtonCount; ++i) {
+        if (m_enabled[i] && !names.contains(ButtonNames[i]))
+            names.append(ButtonNames[i]);
+    }
+    return names;
 }
 
 int GameEngine::drawIndex()
@@ -274,18 +325,17 @@ void GameEngine::hintTick()
     Q_EMIT changed();
 }
 
-void GameEngine::startFlash(const QString& name, int milliseconds)
+void GameEngine::startFlash(const QString& name, int milliseconds, const QList<int>& buttons)
 {
     m_flashingButton = name;
+    m_flashButtons = buttons;
     m_flashTimeLeft = milliseconds;
     m_flashTimer.start();
 }
 
-void GameEngine::showRestingFacesOfName(const QString& name, bool plainForSpecial)
+void GameEngine::showRestingFacesOfFlash(bool plainForSpecial)
 {
-    for (int i = 0; i < ButtonCount; ++i) {
-        if (ButtonNames[i] != name)
-            continue;
+    for (int i : std::as_const(m_flashButtons)) {
         if (plainForSpecial)
             m_faces[i] = m_enabled[i] ? Face::UnPressed : Face::GrayButton;
         else
@@ -298,14 +348,12 @@ void GameEngine::flashTick()
     m_flashTimeLeft -= 250;
     if (m_flashTimeLeft <= 0) {
         m_flashTimer.stop();
-        showRestingFacesOfName(m_flashingButton, false);
+        showRestingFacesOfFlash(false);
     } else if (roundHalfEven(m_flashTimeLeft / 250.0 / 2.0) == m_flashTimeLeft / 250.0 / 2.0) {
-        for (int i = 0; i < ButtonCount; ++i) {
-            if (ButtonNames[i] == m_flashingButton)
-                m_faces[i] = Face::PicFlashingButton;
-        }
+        for (int i : std::as_const(m_flashButtons))
+            m_faces[i] = Face::PicFlashingButton;
     } else {
-        showRestingFacesOfName(m_flashingButton, true);
+        showRestingFacesOfFlash(true);
         m_faces[HomeButton] = Face::RedButtonUnPressed;
         for (int marked : m_marks.buttons())
             m_faces[marked] = restingFace(marked, m_enabled[marked], m_marks);
@@ -338,9 +386,11 @@ void GameEngine::writeRecordLine(const QString& plainLine)
     }
 }
 
-void GameEngine::writeAddScore(const QString& name, int index, qint64 points)
+QDateTime GameEngine::writeAddScore(const QString& name, int index, qint64 points)
 {
-    writeRecordLine(RecordFormat::addScoreLine(m_wallClock.now(), name, index, points));
+    const QDateTime now = m_wallClock.now();
+    writeRecordLine(RecordFormat::addScoreLine(now, name, index, points));
+    return now;
 }
 
 void GameEngine::writeTotalScore(qint64 total)

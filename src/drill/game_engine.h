@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drill/focus_schedule.h"
 #include "drill/seams.h"
 #include "keyboard/bass_layout.h"
 #include "keyboard/faces.h"
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 // The state of the main window's game: what every control shows, which
@@ -41,6 +43,11 @@ public:
     QString dataRoot() const { return m_dataRoot; }
     void setPlayerName(const QString& name) { m_playerName = name; }
     QString playerName() const { return m_playerName; }
+    // Whether a button sounded now is heard: the player's "Sound" setting is
+    // on and the output plays. Ear Training does not start without it;
+    // `whyNot` ends the message that says so ("tick Sound").
+    void setSoundAudible(bool audible, const QString& whyNot = QString());
+    bool soundAudible() const { return m_soundAudible; }
 
     // Start-up: key-ids, difficulty 0 and mode 0 applied.
     void initialise();
@@ -70,6 +77,7 @@ public:
     void hintTick();               // HintTimer, every second
     void flashTick();              // FlashTimer, every 250 ms
     void chooseAnswer(int index);  // MChoice(index), Reverse Training
+    void repeatSound();            // CMDRepeat, Ear Training: the question once more
 
     // What the window shows.
     Face face(int index) const { return m_faces[index]; }
@@ -86,6 +94,11 @@ public:
     bool tooltipsEnabled() const { return m_startEnabled; }
     bool guessPanelVisible() const { return m_gameMode == GameMode::ReverseTraining; }
     QString AskedName() const { return m_askedName; }
+    // What LblChord shows: the asked name, except while an Ear Training
+    // round asks by sound alone.
+    QString chordText() const;
+    bool repeatVisible() const { return m_gameMode == GameMode::EarTraining; }
+    bool repeatEnabled() const;
     ChordColour chordColour() const { return m_chordColour; }
     QString timeText() const { return m_timeText; }
     QString logText() const { return m_logText; }
@@ -103,6 +116,17 @@ public:
     int HintTimeLeft() const { return m_hintTimeLeft; }
     double FlashTimeLeft() const { return m_flashTimeLeft; }
     QString FlashingButton() const { return m_flashingButton; }
+    // The buttons that flash: those named FlashingButton, or in Ear Training
+    // every button that sounds like it.
+    QList<int> flashingButtons() const { return m_flashButtons; }
+    // The button drawn for the round (its sound is Ear Training's question); -1 between rounds.
+    int askedButton() const { return m_askedButton; }
+    // The player's Focus boxes, loaded when a Training or Focus game starts
+    // (rebuilt from the records when none are kept) and kept up to date with
+    // every answer; null before.
+    const FocusSchedule* focusSchedule() const { return m_focus ? &*m_focus : nullptr; }
+    // The names the running Focus game asks, in order.
+    QStringList focusNames() const { return m_focusNames; }
     bool recording() const { return m_record.isOpen(); }
     QString recordPath() const { return m_lastRecordPath; }
 
@@ -131,6 +155,28 @@ private:
     void ButtonClick_Knockout(int index, std::optional<qint64> answeredAt);
     void Start_ReverseTraining();
     void Timer_ReverseTraining();
+    void Start_EarTraining();
+    void Timer_EarTraining();
+    void ButtonClick_EarTraining(int index, std::optional<qint64> answeredAt);
+    void Start_Focus();
+    void Timer_Focus();
+    void ButtonClick_Focus(int index, std::optional<qint64> answeredAt);
+
+    // What Training, Ear Training and Focus share: 25 rounds of 10 seconds.
+    // The tick that ends a round or the countdown; `draw` gives the next
+    // round's button. True when a new round is asked and the game goes on.
+    bool askNextRound(const std::function<int()>& draw);
+    void missRound();
+    // A right answer on button `index`: points, rating line, record entry.
+    void scoreRound(int index, std::optional<qint64> answeredAt);
+    // Training and Focus: an answer is right when the button carries the name.
+    void answerByName(int index, std::optional<qint64> answeredAt);
+    bool feedsFocus() const { return m_gameMode == GameMode::Training || m_gameMode == GameMode::Focus; }
+    void loadFocus();
+    void noteFocusAnswer(const QString& name, std::optional<double> seconds, const QDateTime& when);
+    void focusNotKept(const QString& error);
+    // The names of the buttons in play, each once, in button order.
+    QStringList namesInPlay() const;
 
     void pressButton(int index);
     void answerWithButton(int index, std::optional<qint64> answeredAt);
@@ -141,12 +187,17 @@ private:
     void RatePoints(qint16 points);
     void RateSeconds(double seconds);
     void setRoundCounter(int value, const QString& label);
-    void startFlash(const QString& name, int milliseconds);
-    void showRestingFacesOfName(const QString& name, bool plainForSpecial);
+    void startFlash(const QString& name, int milliseconds, const QList<int>& buttons);
+    void startFlash(const QString& name, int milliseconds)
+    {
+        startFlash(name, milliseconds, BassLayout::buttonsNamed(name));
+    }
+    void showRestingFacesOfFlash(bool plainForSpecial);
 
     void openRecord();
     void writeRecordLine(const QString& plainLine);
-    void writeAddScore(const QString& name, int index, qint64 points);
+    // Returns the time written into the entry.
+    QDateTime writeAddScore(const QString& name, int index, qint64 points);
     void writeTotalScore(qint64 total);
     void recordFailed(const QString& reason);
 
@@ -187,6 +238,18 @@ private:
     int m_hintTimeLeft = HintSeconds;
     double m_flashTimeLeft = 2000;
     QString m_flashingButton;
+    QList<int> m_flashButtons;
+
+    bool m_soundAudible = false;
+    QString m_soundMissing;
+    int m_askedButton = -1;
+    bool m_roundClosed = false;  // Ear Training: a wrong answer ended the round
+
+    std::optional<FocusSchedule> m_focus;
+    QStringList m_focusNames;
+    qsizetype m_focusNext = 0;
+    QString m_lastFocusName;
+    bool m_focusSaveFailed = false;
 
     qint64 m_clickStart = 0;
     qint64 m_clickStop = 0;

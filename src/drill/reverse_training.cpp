@@ -38,7 +38,7 @@ void GameEngine::Timer_ReverseTraining()
 
     // The previous question's buttons go plain or grey; special buttons get
     // their own faces back at the new flash's first dark tick.
-    showRestingFacesOfName(m_flashingButton, true);
+    showRestingFacesOfFlash(true);
     startFlash(m_askedName, RoundMilliseconds);
 
     // No wrong choice may sound like the answer: asked for GbM, F#M is not

@@ -1,6 +1,7 @@
 #include "drill/game_engine.h"
 
 #include "drill/points.h"
+#include "progress/answer_times.h"
 
 using namespace BassLayout;
 
@@ -15,20 +16,32 @@ void GameEngine::Start_Training()
 
 void GameEngine::Timer_Training()
 {
+    askNextRound([this] { return drawButtonInPlay(); });
+}
+
+void GameEngine::ButtonClick_Training(int index, std::optional<qint64> answeredAt)
+{
+    answerByName(index, answeredAt);
+}
+
+// --- The rounds Training shares with Ear Training and Focus -----------------
+
+bool GameEngine::askNextRound(const std::function<int()>& draw)
+{
     if (m_timeLeft > 0)
-        return;
+        return false;
     m_timeText = QStringLiteral("10");
     if (m_askedName == QLatin1String("-")) {
         m_logText = QStringLiteral("START!");
         setRoundCounter(TrainingRounds + 1, RemainingRounds);
     } else if (m_askedName != QLatin1String("OK")) {
-        m_logText = QStringLiteral("MISSED - No points for ") + m_askedName + QLatin1Char('!');
-        writeAddScore(m_askedName, 0, 0);
-        startFlash(m_askedName, 2000);
+        missRound();
     }
     Q_EMIT pointerHomeRequested();
 
-    const int i = drawButtonInPlay();
+    const int i = draw();
+    m_askedButton = i;
+    m_roundClosed = false;
     m_chordColour = ChordColour::Normal;
     m_askedName = ButtonNames[i];
     m_timeLeft = RoundMilliseconds;
@@ -39,18 +52,48 @@ void GameEngine::Timer_Training()
         m_logText = QStringLiteral("TOTAL SCORE: ") + Points::shortest(m_totalPoints);
         writeTotalScore(static_cast<qint64>(m_totalPoints));
         StopRound();
+        return false;
     }
+    return true;
 }
 
-void GameEngine::ButtonClick_Training(int index, std::optional<qint64> answeredAt)
+void GameEngine::missRound()
 {
-    if (m_startEnabled || m_askedName == QLatin1String("-") || ButtonNames[index] != m_askedName)
-        return;
+    m_logText = QStringLiteral("MISSED - No points for ") + m_askedName + QLatin1Char('!');
+    const QDateTime when = writeAddScore(m_askedName, 0, 0);
+    if (m_gameMode == GameMode::EarTraining) {
+        // Every button that makes the sound was right: all of them flash.
+        QList<int> alike;
+        const PitchClassSet sound = ButtonSounds::soundOfName(m_askedName);
+        for (int i = 0; i < ButtonCount; ++i) {
+            if (ButtonSounds::soundOf(i) == sound)
+                alike.append(i);
+        }
+        startFlash(m_askedName, 2000, alike);
+    } else {
+        startFlash(m_askedName, 2000);
+    }
+    noteFocusAnswer(m_askedName, std::nullopt, when);
+}
+
+void GameEngine::scoreRound(int index, std::optional<qint64> answeredAt)
+{
     const double seconds = answerSeconds(answeredAt);
     const auto points = static_cast<qint16>(Points::CalculatePoints(index, seconds));
     RatePoints(points);
-    writeAddScore(m_askedName, index, points);
+    const QDateTime when = writeAddScore(m_askedName, index, points);
+    // The time the record keeps, read back from its points, so that boxes
+    // rebuilt from the records come out the same.
+    if (const std::optional<Progress::AnswerTime> kept = Progress::TrainingAnswerTime(index, points))
+        noteFocusAnswer(m_askedName, kept->seconds, when);
     m_timeLeft = 0;
     m_chordColour = ChordColour::Answered;
     m_askedName = QStringLiteral("OK");
+}
+
+void GameEngine::answerByName(int index, std::optional<qint64> answeredAt)
+{
+    if (m_startEnabled || m_askedName == QLatin1String("-") || ButtonNames[index] != m_askedName)
+        return;
+    scoreRound(index, answeredAt);
 }

@@ -3,6 +3,7 @@
 #include "base/rounding.h"
 #include "drill/game_engine.h"
 #include "drill/points.h"
+#include "midi/sound_answer.h"
 #include "records/line_scrambler.h"
 #include "records/pass_phrases.h"
 #include "records/record_format.h"
@@ -284,8 +285,13 @@ bool ProgressReport::addRecord(const QByteArray& content, const QString& fileNam
                 tally.nameTimes[nameId].append(*time);
             continue;
         }
-        // Training and Knockout: the button clicked must carry the name.
-        if (*index < 0 || *index >= ButtonCount || table.nameOfButton[*index] != nameId) {
+        // The button clicked must carry the name; in Ear Training, which asks
+        // by sound, it must sound like it.
+        const bool fits = *index >= 0 && *index < ButtonCount
+                          && (mode == GameMode::EarTraining
+                                  ? ButtonSounds::soundOf(int(*index)) == ButtonSounds::soundOfName(table.names[nameId])
+                                  : table.nameOfButton[*index] == nameId);
+        if (!fits) {
             ++m_ignoredEntries;
             continue;
         }
@@ -293,7 +299,7 @@ bool ProgressReport::addRecord(const QByteArray& content, const QString& fileNam
         ++tally.asked[nameId];
         ++tally.answered[nameId];
         ++tally.clicked[button];
-        if (mode == GameMode::Training) {
+        if (mode != GameMode::Knockout) {
             if (const std::optional<AnswerTime> time = TrainingAnswerTime(button, points))
                 tally.buttonTimes[button].append(*time);
         }

@@ -14,17 +14,19 @@
 //   answers it, and a missed round names no button. So "asked" and
 //   "answered" are counted per name, and every button shows the figures of
 //   its name (the three "E" buttons share one accuracy).
-// - A correct Training or Knockout click names the button clicked: it counts
-//   as "clicked" on that very button, and a Training click's time (read back
-//   from its points for the clicked button) goes to that button.
+// - A correct Training, Focus or Knockout click names the button clicked: it
+//   counts as "clicked" on that very button, and a Training or Focus click's
+//   time (read back from its points for the clicked button) goes to that
+//   button. Ear Training asks the name of a button by its sound: any button
+//   that sounds like it answers, and counts as a Training click does.
 // - A Reverse Training answer is a name chosen for a flashing name, whose
 //   buttons all flash: its time (read back from points scored as on the home
 //   button) counts for every button of the name.
 // - Knockout has no times and writes no missed rounds (the name still on
 //   screen when the time runs out is not in the record), so its answers only
 //   add to "asked" and "answered".
-// - In Training and Reverse Training a missed round is the entry with index 0
-//   and points 0 (a Training answer on button 0 earns far more than 0).
+// - In every mode but Knockout a missed round is the entry with index 0 and
+//   points 0 (a Training answer on button 0 earns far more than 0).
 // - An answer entry that does not fit its mode (an index that is no button,
 //   or a button that does not carry the name, or a name that is on no
 //   button) is left out and counted in ignoredEntries.
@@ -46,7 +48,7 @@ namespace Progress {
 
 
 // Which games a figure is taken over: all of them or those of one mode.
-enum class Games { All = -1, Training = 0, Knockout = 1, ReverseTraining = 2 };
+enum class Games { All = -1, Training = 0, Knockout = 1, ReverseTraining = 2, EarTraining = 3, Focus = 4 };
 
 inline double shareOf(int part, int whole)
 {
@@ -59,7 +61,7 @@ struct NameFigures
     QList<int> buttons;   // every button carrying the name
     int asked = 0;        // rounds that asked the name
     int answered = 0;     // of them answered correctly
-    Median time;          // Training clicks on any of its buttons, Reverse Training answers
+    Median time;          // clicks on any of its buttons (all modes but Knockout), Reverse Training answers
 
     int missed() const { return asked - answered; }
     double answeredShare() const { return shareOf(answered, asked); }
@@ -73,7 +75,7 @@ struct ButtonFigures
     int asked = 0;      // rounds that asked its name
     int answered = 0;   // of them answered correctly
     int clicked = 0;    // correct answers clicked on this very button
-    Median time;        // Training clicks on this button, Reverse Training answers of its name
+    Median time;        // clicks on this button (all modes but Knockout), Reverse Training answers of its name
 
     double answeredShare() const { return shareOf(answered, asked); }
 };
@@ -82,7 +84,7 @@ struct ButtonFigures
 struct GameScore
 {
     QString fileName;
-    int mode = 0;          // GameMode index: 0 Training, 1 Knockout, 2 Reverse Training
+    int mode = 0;          // GameMode index
     QString difficulty;    // the DIFFICULTY text, as written
     qint64 started = 0;    // wall-clock seconds since 01-01-1970 00:00:00
     int score = 0;         // as the local high scores count it
@@ -138,13 +140,13 @@ public:
     // asked, then the name. At most `count` of them.
     QList<NameFigures> weakestNames(Games games = Games::All, int count = WeakestCount) const;
 
-    // The finished games of one mode (0..2) and difficulty text, oldest
+    // The finished games of one mode (a GameMode index) and difficulty text, oldest
     // first, and the least-squares trend of their scores.
     ScoreSeries scores(int mode, const QString& difficulty) const;
 
     // ReadProgress's two steps per file: count the file, then its content.
     void addRecordFile() { ++m_recordFiles; }
-    // Counts one record of `mode` (0..2) read as `content` from a file named
+    // Counts one record of `mode` (a GameMode index) read as `content` from a file named
     // `fileName` when the record check accepts it; returns whether it did.
     bool addRecord(const QByteArray& content, const QString& fileName, int mode);
 
@@ -155,7 +157,7 @@ private:
         QList<int> answered;                   // per name
         QList<QList<AnswerTime>> nameTimes;    // per name: Reverse Training answers
         std::array<int, BassLayout::ButtonCount> clicked{};
-        std::array<QList<AnswerTime>, BassLayout::ButtonCount> buttonTimes;  // Training clicks
+        std::array<QList<AnswerTime>, BassLayout::ButtonCount> buttonTimes;  // clicks with a time
     };
 
     bool includes(Games games, int mode) const
@@ -170,10 +172,10 @@ private:
     int m_ignoredEntries = 0;
 };
 
-// Reads dataRoot/<mode>/*.ats of the three modes once, read-only, by the
-// local scan's file rules (ReadRecordFile): a link, a pipe or a file larger
-// than the largest record is left out unread. A missing data root or mode
-// folder reads as no records and is not created.
+// Reads dataRoot/<mode>/*.ats of every mode once, read-only, by the local
+// scan's file rules (ReadRecordFile): a link, a pipe or a file larger than the
+// largest record is left out unread. A missing data root or mode folder reads
+// as no records and is not created.
 ProgressReport ReadProgress(const QString& dataRoot);
 
 // The keyboard's names, in the order of their first button, and their buttons.

@@ -1,11 +1,14 @@
 #include "progress/progress_window.h"
 
+#include "drill/focus_store.h"
 #include "keyboard/bass_layout.h"
+#include "progress/focus_boxes_view.h"
 #include "window_kit/window_look.h"
 #include "progress/keyboard_heat_map.h"
 #include "records/game_mode.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -178,13 +181,15 @@ void WeakestNamesView::paintEvent(QPaintEvent*)
 
 // ---------------------------------------------------------------- the window
 
-ProgressWindow* ProgressWindow::open(QWidget* mainWindow, const QString& dataRoot)
+ProgressWindow* ProgressWindow::open(QWidget* mainWindow, const QString& dataRoot, const QString& player)
 {
-    return openFor<ProgressWindow>(mainWindow, dataRoot);
+    return openFor<ProgressWindow>(mainWindow, dataRoot, player);
 }
 
-ProgressWindow::ProgressWindow(QWidget* mainWindow, const QString& dataRoot)
-    : SecondaryWindow(Kind::Dialog, mainWindow)
+ProgressWindow::ProgressWindow(QWidget* mainWindow, const QString& dataRoot, const QString& player,
+                               const WallClock* clock)
+    : SecondaryWindow(Kind::Dialog, mainWindow),
+      m_schedule(FocusStore::read(dataRoot, player, clock ? *clock : m_systemClock)), m_player(player)
 {
     setObjectName(QStringLiteral("Progress"));
     setWindowTitle(QStringLiteral("Progress"));
@@ -278,6 +283,37 @@ void ProgressWindow::buildControls()
     m_weakest = new WeakestNamesView(this);
     m_weakest->setObjectName(QStringLiteral("WeakestNames"));
     m_weakest->move(WeakestPanel.left() + 8, WeakestPanel.top() + 40);
+    m_boxes = new FocusBoxesView(this);
+    m_boxes->setObjectName(QStringLiteral("FocusBoxes"));
+    m_boxes->move(m_weakest->pos());
+    m_boxes->setSchedule(m_schedule);
+    m_boxes->hide();
+    if (!m_player.isEmpty())
+        m_boxes->setToolTip(tr("The Focus boxes of %1").arg(m_player));
+
+    // Weakest names or Focus boxes, in the panel's head.
+    m_showWeakest = new QPushButton(tr("Weakest"), this);
+    m_showWeakest->setObjectName(QStringLiteral("ShowWeakest"));
+    m_showBoxes = new QPushButton(tr("Boxes"), this);
+    m_showBoxes->setObjectName(QStringLiteral("ShowBoxes"));
+    int panelX = WeakestPanel.right() - 12 - 2 * 80;
+    // A group of their own: Accuracy and Speed are exclusive among themselves.
+    auto* panelChoice = new QButtonGroup(this);
+    for (QPushButton* toggle : {m_showWeakest, m_showBoxes}) {
+        toggle->setCheckable(true);
+        panelChoice->addButton(toggle);
+        const bool left = toggle == m_showWeakest;
+        toggle->setStyleSheet(QString::fromLatin1(ToggleStyle)
+                              + QStringLiteral("QPushButton { padding: 2px 4px; border-top-%1-radius: 6px;"
+                                               " border-bottom-%1-radius: 6px; }")
+                                    .arg(left ? QStringLiteral("left") : QStringLiteral("right")));
+        toggle->setCursor(Qt::PointingHandCursor);
+        toggle->setGeometry(panelX, WeakestPanel.top() + 9, 80, 26);
+        panelX += 80;
+    }
+    m_showWeakest->setChecked(true);
+    connect(m_showWeakest, &QPushButton::clicked, this, &ProgressWindow::showWeakest);
+    connect(m_showBoxes, &QPushButton::clicked, this, &ProgressWindow::showBoxes);
 
     m_close = new QPushButton(QStringLiteral("Close"), this);
     m_close->setObjectName(QStringLiteral("Close"));
@@ -427,6 +463,27 @@ void ProgressWindow::showSpeed()
     m_legend->update();
 }
 
+void ProgressWindow::showWeakest()
+{
+    m_showWeakest->setChecked(true);
+    m_boxes->hide();
+    m_weakest->show();
+    update();
+}
+
+void ProgressWindow::showBoxes()
+{
+    m_showBoxes->setChecked(true);
+    m_weakest->hide();
+    m_boxes->show();
+    update();
+}
+
+bool ProgressWindow::boxesShown() const
+{
+    return !m_boxes->isHidden();
+}
+
 void ProgressWindow::showFigures()
 {
     m_heatMap->setFigures(m_report.buttons(m_games));
@@ -572,16 +629,21 @@ void ProgressWindow::paintEvent(QPaintEvent*)
     for (const QRect& panel : {KeyboardPanel, WeakestPanel, ChartPanel})
         WindowLook::paintPanel(p, QRectF(panel).adjusted(0.5, 0.5, -0.5, -0.5));
     WindowLook::paintPanelHeading(p, QPointF(KeyboardPanel.left() + 14, KeyboardPanel.top() + 10), QStringLiteral("Keyboard"));
+    const bool boxes = boxesShown();
     WindowLook::paintPanelHeading(p, QPointF(WeakestPanel.left() + 14, WeakestPanel.top() + 10),
-                 QStringLiteral("Ten weakest names"));
+                                   boxes ? tr("Focus boxes") : QStringLiteral("Ten weakest names"));
     WindowLook::paintPanelHeading(p, QPointF(ChartPanel.left() + 14, ChartPanel.top() + 10), QStringLiteral("Score per game"));
 
-    // How the weakest are chosen, under their table.
+    // How the weakest are chosen, or how names move between boxes, under the view.
     p.setFont(pixelFont("Arial", 11, false));
     p.setPen(SoftTextColour);
+    const QString note =
+        boxes ? tr("A miss or an answer slower than %1 s sends a name to box 1; a quick answer when it is due "
+                   "moves it up. Training and Focus answers count.")
+                    .arg(FocusSchedule::QuickAnswerSeconds)
+              : QStringLiteral("Most missed first, then slowest. Names asked %1 times or more in the games chosen "
+                               "above the keyboard.")
+                    .arg(ProgressReport::WeakestMinimumAsks);
     p.drawText(QRectF(WeakestPanel.left() + 12, WeakestPanel.bottom() - 36, WeakestPanel.width() - 24, 32),
-               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-               QStringLiteral("Most missed first, then slowest. Names asked %1 times or more in the games chosen "
-                              "above the keyboard.")
-                   .arg(ProgressReport::WeakestMinimumAsks));
+               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, note);
 }

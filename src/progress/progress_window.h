@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drill/focus_schedule.h"
 #include "window_kit/secondary_window.h"
 #include "progress/progress_model.h"
 
@@ -7,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+class FocusBoxesView;
 class KeyboardHeatMap;
 class HeatLegend;
 class QChart;
@@ -37,7 +39,8 @@ private:
 
 // "Progress": the player's figures from the records of the data root, read
 // once when the window opens. A heat map of the keyboard (accuracy or speed,
-// a tooltip per button), the ten weakest names, and the score of every game
+// a tooltip per button), the ten weakest names or the player's Focus boxes,
+// and the score of every game
 // of a chosen mode and difficulty over time with its trend. Created when the
 // menu opens it and destroyed when it closes; while it is open the main
 // window takes no input, and closing it in any way (Close, the close box,
@@ -50,22 +53,33 @@ public:
     static constexpr int Width = 1180;
     static constexpr int Height = 744;
 
-    ProgressWindow(QWidget* mainWindow, const QString& dataRoot);
+    // The Focus boxes shown are those of `player`, as kept in the data root
+    // or rebuilt from the records (read only); "today" is `clock`'s date,
+    // the system's when none is given.
+    ProgressWindow(QWidget* mainWindow, const QString& dataRoot, const QString& player = QString(),
+                   const WallClock* clock = nullptr);
 
     // What the menu's "Progress" entry does: disables the main window, then
     // shows a new Progress window above it without waiting.
-    static ProgressWindow* open(QWidget* mainWindow, const QString& dataRoot);
+    static ProgressWindow* open(QWidget* mainWindow, const QString& dataRoot,
+                                const QString& player = QString());
 
     const Progress::ProgressReport& report() const { return m_report; }
     KeyboardHeatMap* heatMap() const { return m_heatMap; }
     WeakestNamesView* weakestNames() const { return m_weakest; }
+    FocusBoxesView* focusBoxes() const { return m_boxes; }
+    const FocusSchedule& focusSchedule() const { return m_schedule; }
 
     // The games the heat map and the weakest names are taken over.
     void chooseGames(Progress::Games games);
     Progress::Games games() const { return m_games; }
     void showAccuracy();
     void showSpeed();
-    // The games plotted: mode 0..2 and a difficulty text.
+    // The lower left panel: the ten weakest names, or the Focus boxes.
+    void showWeakest();
+    void showBoxes();
+    bool boxesShown() const;
+    // The games plotted: a GameMode index and a difficulty text.
     void chooseChart(int mode, const QString& difficulty);
     int chartMode() const;
     QString chartDifficulty() const;
@@ -84,7 +98,10 @@ private:
     void showFigures();
     void showChart();
 
+    SystemWallClock m_systemClock;
     Progress::ProgressReport m_report;
+    FocusSchedule m_schedule;
+    QString m_player;
     Progress::Games m_games = Progress::Games::All;
     Progress::ScoreSeries m_series;
 
@@ -95,6 +112,9 @@ private:
     KeyboardHeatMap* m_heatMap = nullptr;
     HeatLegend* m_legend = nullptr;
     WeakestNamesView* m_weakest = nullptr;
+    FocusBoxesView* m_boxes = nullptr;
+    QPushButton* m_showWeakest = nullptr;
+    QPushButton* m_showBoxes = nullptr;
     QComboBox* m_chartMode = nullptr;
     QComboBox* m_chartDifficulty = nullptr;
     QChartView* m_chartView = nullptr;

@@ -3,7 +3,29 @@
 const QStringList& GameMode::texts()
 {
     static const QStringList list{QStringLiteral("Training"), QStringLiteral("Knockout"),
-                                  QStringLiteral("Reverse Training")};
+                                  QStringLiteral("Reverse Training"), QStringLiteral("Ear Training"),
+                                  QStringLiteral("Focus")};
+    return list;
+}
+
+QList<GameMode> GameMode::rankedOnline()
+{
+    QList<GameMode> modes;
+    for (GameMode mode : all()) {
+        if (mode.isRankedOnline())
+            modes.append(mode);
+    }
+    return modes;
+}
+
+const QStringList& GameMode::rankedOnlineTexts()
+{
+    static const QStringList list = [] {
+        QStringList texts;
+        for (GameMode mode : rankedOnline())
+            texts.append(mode.text());
+        return texts;
+    }();
     return list;
 }
 
@@ -31,4 +53,9 @@ QString GameMode::text() const
 QString GameMode::folder(const QString& dataRoot) const
 {
     return dataRoot + QLatin1Char('/') + text();
+}
+
+QString GameMode::notRankedReason() const
+{
+    return isRankedOnline() ? QString() : text() + QStringLiteral(" games are not ranked online");
 }

@@ -13,15 +13,21 @@
 class GameMode
 {
 public:
-    enum Id : int { Training, Knockout, ReverseTraining };
-    static constexpr int Count = 3;
+    enum Id : int { Training, Knockout, ReverseTraining, EarTraining, Focus };
+    static constexpr int Count = 5;
 
     constexpr GameMode(Id id = Training) : m_id(id) {}
 
     // Every mode, in the order of the lists.
-    static constexpr std::array<GameMode, Count> all() { return {Training, Knockout, ReverseTraining}; }
+    static constexpr std::array<GameMode, Count> all()
+    {
+        return {Training, Knockout, ReverseTraining, EarTraining, Focus};
+    }
     // Their texts, in the same order.
     static const QStringList& texts();
+    // The modes the score server ranks, in list order, and their texts.
+    static QList<GameMode> rankedOnline();
+    static const QStringList& rankedOnlineTexts();
     // The mode with this exact text, or at this list position.
     static std::optional<GameMode> fromText(QStringView text);
     static std::optional<GameMode> fromIndex(int position);
@@ -33,6 +39,12 @@ public:
     QString folder(const QString& dataRoot) const;
     // Knockout scores a game by the number of names answered, the others by points.
     constexpr bool scoresAnswerCount() const { return m_id == Knockout; }
+    // Whether the score server takes and ranks the mode's games. Focus asks
+    // every player their own weakest names, so its scores compare with nobody's.
+    constexpr bool isRankedOnline() const { return m_id != Focus; }
+    // Why the score server refuses a record of a mode it does not rank:
+    // "Focus games are not ranked online". Empty for a ranked mode.
+    QString notRankedReason() const;
 
     friend constexpr bool operator==(GameMode a, GameMode b) { return a.m_id == b.m_id; }
 

@@ -32,10 +32,12 @@ QString makeFolder(const QString& path)
     return {};
 }
 
+} // namespace
+
 // Only a regular file may be replaced by a new record: a pipe or socket
 // would block, and the record is written beside its path and renamed over it,
 // which must never land on whatever a link points to (a device, say).
-QString notARecordFile(const QString& path)
+QString NotAReplaceableFile(const QString& path)
 {
 #ifdef Q_OS_UNIX
     struct stat st {};
@@ -56,6 +58,8 @@ QString notARecordFile(const QString& path)
 #endif
     return {};
 }
+
+namespace {
 
 // Appends one scrambled line and CR LF in a single write, then flushes: the
 // line is with the operating system when this returns, so a process that is
@@ -117,7 +121,7 @@ bool RecordWriter::open(const QString& dataRoot, const Header& header, int passP
         return false;
     }
 
-    if (const QString why = notARecordFile(path); !why.isEmpty()) {
+    if (const QString why = NotAReplaceableFile(path); !why.isEmpty()) {
         m_error = QStringLiteral("Cannot create the record \"%1\": %2")
                       .arg(QDir::toNativeSeparators(path), why);
         return false;

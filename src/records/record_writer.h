@@ -43,3 +43,7 @@ private:
     QString m_passPhrase;
     QString m_error;
 };
+
+// Why a file written beside `path` must not be renamed over it (a link, a
+// pipe, a directory... has that name); empty when it may, or nothing is there.
+QString NotAReplaceableFile(const QString& path);

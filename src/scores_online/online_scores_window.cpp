@@ -112,7 +112,8 @@ void OnlineScoresWindow::buildControls()
     caption(QStringLiteral("Label7"), QStringLiteral("Your scores:"), 188, 196);
 
     m_gameMode = place(new QComboBox(this), QStringLiteral("GameMode"), QRect(8, 24, 170, 26));
-    for (const QString& text : GameMode::texts())
+    // Only the modes the server ranks: Focus games are for the player alone.
+    for (const QString& text : GameMode::rankedOnlineTexts())
         m_gameMode->addItem(text);
     connect(m_gameMode, &QComboBox::activated, this, &OnlineScoresWindow::GameMode_Click);
 
@@ -166,7 +167,7 @@ void OnlineScoresWindow::buildControls()
 
 GameMode OnlineScoresWindow::gameMode() const
 {
-    return GameMode::all()[m_gameMode->currentIndex()];
+    return GameMode::rankedOnline().value(m_gameMode->currentIndex(), GameMode::Training);
 }
 
 QString OnlineScoresWindow::uploadCaption() const

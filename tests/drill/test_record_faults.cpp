@@ -1,6 +1,9 @@
 // Records survive what can happen to a game: the process killed at any
 // moment, a data folder that cannot be written, a disk that fills up.
 #include "support/engine_fixture.h"
+#include "support/record_fixtures.h"
+
+#include "drill/focus_store.h"
 
 #include "records/record_reader.h"
 #include "scores_local/score_scan.h"
@@ -235,6 +238,39 @@ private Q_SLOTS:
                                                  QFileInfo(f.e().recordPath()).fileName(),
                                                  GameMode::Training);
         QVERIFY2(verdict.outcome != RecordVerdict::Outcome::Corrupted, qPrintable(verdict.reason));
+    }
+
+    void diskFillingUpKeepsFocusBoxesWhole()
+    {
+        const SmallDisk disk("64k");
+        if (!disk.mounted())
+            QSKIP("mounting a small tmpfs needs root");
+
+        EngineFixture f;
+        f.e().setDataRoot(disk.path());
+        f.e().chooseGameMode(GameMode::Focus);
+        f.e().start();
+        const QString boxes = FocusStore::filePath(disk.path());
+        const QByteArray kept = Fixture::readFile(boxes);
+        QVERIFY(kept.contains("\"Ada\""));
+        QVERIFY(disk.fill(1024));
+
+        QStringList told;
+        connect(&f.e(), &GameEngine::changed, this, [&] {
+            const qsizetype at = f.e().logText().indexOf(QStringLiteral("(Focus boxes not kept: "));
+            if (at >= 0 && (told.isEmpty() || told.last() != f.e().logText().mid(at)))
+                told << f.e().logText().mid(at);
+        });
+        f.ticks(100);
+        while (!f.e().startEnabled()) {
+            f.clock.advanceSeconds(1.0);
+            f.e().clickButton(buttonsNamed(f.e().AskedName()).value(0, 29));
+            f.ticks(1);
+        }
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(QStringLiteral("No space left on device")), qPrintable(told.first()));
+        // What was kept before the disk filled is still there, whole.
+        QCOMPARE(Fixture::readFile(boxes), kept);
     }
 };
 

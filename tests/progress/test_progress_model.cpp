@@ -266,6 +266,43 @@ private Q_SLOTS:
         QCOMPARE(report.name(QStringLiteral("E"), Games::Training).time.seconds, 2.0);
     }
 
+    // Ear Training writes the name it asked by sound and the button clicked,
+    // which may carry another name of that sound; Focus counts as Training.
+    void earTrainingAndFocusFigures()
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        writeGame(root.path(), GameMode::EarTraining, Hardest, day(0),
+                  {{QStringLiteral("Gb"), 35, qint64(Points::CalculatePoints(35, 2.0))},  // bass F#
+                   {QStringLiteral("Gb"), 11, qint64(Points::CalculatePoints(11, 3.0))},  // counterbass F#
+                   miss("GbM"),
+                   {QStringLiteral("C"), 30, 9000}});                                     // G: no fit
+        writeGame(root.path(), GameMode::Focus, Hardest, day(1), {click(23, 1.0), miss("Bbm")});
+
+        const ProgressReport report = ReadProgress(root.path());
+        QCOMPARE(report.countedRecords(), 2);
+        QCOMPARE(report.ignoredEntries(), 1);
+        QCOMPARE(report.gameCount(Games::EarTraining), 1);
+        QCOMPARE(report.gameCount(Games::Focus), 1);
+
+        const NameFigures ear = report.name(QStringLiteral("Gb"), Games::EarTraining);
+        QCOMPARE(ear.asked, 2);
+        QCOMPARE(ear.answered, 2);
+        QCOMPARE(report.button(35, Games::EarTraining).clicked, 1);
+        QCOMPARE(report.button(11, Games::EarTraining).time.seconds, 3.0);
+        QCOMPARE(report.name(QStringLiteral("GbM"), Games::EarTraining).missed(), 1);
+
+        // The heat map of one mode: Focus alone, then all modes together.
+        QCOMPARE(report.name(QStringLiteral("Gb"), Games::Focus).asked, 1);
+        QCOMPARE(report.button(23, Games::Focus).time.seconds, 1.0);
+        QCOMPARE(report.name(QStringLiteral("Bbm"), Games::Focus).missed(), 1);
+        QCOMPARE(report.name(QStringLiteral("Bbm"), Games::EarTraining).asked, 0);
+        QCOMPARE(report.name(QStringLiteral("Gb")).asked, 3);
+        // A time belongs to the button clicked: the F# answers time the F# buttons.
+        QCOMPARE(report.name(QStringLiteral("Gb")).time.count, 1);
+        QCOMPARE(report.name(QStringLiteral("F#")).time.count, 2);
+    }
+
     // Entries that do not fit their mode are left out and counted.
     void entriesThatDoNotFit()
     {

@@ -4,10 +4,13 @@
 
 #include "progress_fixtures.h"
 
+#include "drill/focus_store.h"
 #include "keyboard/bass_layout.h"
+#include "progress/focus_boxes_view.h"
 #include "progress/keyboard_heat_map.h"
 #include "progress/progress_window.h"
 #include "records/pass_phrases.h"
+#include "support/scripted_seams.h"
 #include "support/secondary_window_checks.h"
 
 #include <QApplication>
@@ -249,6 +252,92 @@ private Q_SLOTS:
         QCOMPARE(names(view->names()), (QStringList{"G", "C"}));
         QCOMPARE(window->heatMap()->figures(41).asked, 0);
         window->close();
+    }
+
+    void heatMapOfTheNewModes()
+    {
+        QTemporaryDir root;
+        writeGame(root.path(), GameMode::EarTraining, Hardest, day(1),
+                  {{QStringLiteral("Gb"), 35, qint64(Points::CalculatePoints(35, 2.0))}, miss("CM")});
+        writeGame(root.path(), GameMode::Focus, Hardest, day(2), {click(67, 1.5), miss("Bbm"), click(29, 1.0)});
+        ProgressWindow* window = ProgressWindow::open(m_main.get(), root.path());
+        auto* games = window->findChild<QComboBox*>(QStringLiteral("Games"));
+        activate(games, games->findText(QStringLiteral("Ear Training")));
+        QCOMPARE(window->games(), Games::EarTraining);
+        QCOMPARE(window->heatMap()->figures(35).clicked, 1);  // F# answered the sound of Gb
+        QCOMPARE(window->heatMap()->figures(23).asked, 1);    // Gb itself
+        QCOMPARE(window->heatMap()->figures(49).answeredShare(), 0.0);
+        QCOMPARE(window->heatMap()->figures(67).asked, 0);
+        activate(games, games->findText(QStringLiteral("Focus")));
+        QCOMPARE(window->games(), Games::Focus);
+        QCOMPARE(window->heatMap()->figures(67).asked, 2);
+        QCOMPARE(window->heatMap()->figures(67).answeredShare(), 0.5);
+        QCOMPARE(window->heatMap()->figures(35).asked, 0);
+        window->close();
+    }
+
+    void focusBoxesOfThePlayer()
+    {
+        QTemporaryDir root;
+        ScriptedWallClock clock;
+        clock.time = QDateTime(QDate(2026, 3, 10), QTime(9, 0));
+        const QDate today = clock.time.date();
+        FocusSchedule mara(clock);
+        mara.recordAnswer(QStringLiteral("Bbm"), std::nullopt, today.addDays(-1));  // box 1, due
+        mara.recordAnswer(QStringLiteral("C"), 1.0, today.addDays(-2));             // box 2, due
+        mara.recordAnswer(QStringLiteral("G"), 1.0, today);                         // box 2
+        mara.recordAnswer(QStringLiteral("F#7"), std::nullopt, today);               // box 1
+        FocusSchedule bo(clock);
+        bo.recordAnswer(QStringLiteral("E"), 1.0, today);
+        QVERIFY(FocusStore::save(root.path(), QStringLiteral("Mara"), mara));
+        QVERIFY(FocusStore::save(root.path(), QStringLiteral("Bo"), bo));
+
+        ProgressWindow* window = new ProgressWindow(m_main.get(), root.path(), QStringLiteral("Mara"), &clock);
+        window->show();
+        QCOMPARE(window->focusSchedule(), mara);
+        FocusBoxesView* view = window->focusBoxes();
+        QVERIFY(!window->boxesShown());
+        QVERIFY(view->isHidden());
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("ShowBoxes")), Qt::LeftButton);
+        QVERIFY(window->boxesShown());
+        QVERIFY(view->isVisible());
+        QVERIFY(window->weakestNames()->isHidden());
+        QVERIFY(window->findChild<QPushButton*>(QStringLiteral("Accuracy"))->isChecked());  // a choice apart
+        QCOMPARE(view->counts(), (std::array<int, 5>{2, 2, 0, 0, 0}));
+        QCOMPARE(view->dueCounts(), (std::array<int, 5>{1, 1, 0, 0, 0}));
+        QCOMPARE(view->dueToday(), (QStringList{"Bbm", "C"}));
+        QCOMPARE(view->dueText(), QStringLiteral("Due today (2): Bbm, C"));
+        QCOMPARE(view->toolTip(), QStringLiteral("The Focus boxes of Mara"));
+        QCOMPARE(FocusBoxesView::intervalText(1), QStringLiteral("every day"));
+        QCOMPARE(FocusBoxesView::intervalText(5), QStringLiteral("every 16 days"));
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("ShowWeakest")), Qt::LeftButton);
+        QVERIFY(!window->boxesShown());
+        QVERIFY(window->weakestNames()->isVisible());
+        window->close();
+
+        // Nothing met: the view says so.
+        ProgressWindow* nobody = new ProgressWindow(m_main.get(), root.path(), QStringLiteral("Nobody"), &clock);
+        QVERIFY(nobody->focusSchedule().isEmpty());
+        QCOMPARE(nobody->focusBoxes()->counts(), (std::array<int, 5>{}));
+        nobody->close();
+    }
+
+    void focusBoxesRebuiltFromTheRecordsReadOnly()
+    {
+        // Mara's Training games of the shared history: "C" quick on the
+        // first day and again on each later game once due (days 30, 60,
+        // 100: boxes 3, 4, 5), "G" slow or missed (box 1), "D" once quickly
+        // at Easy (box 2). Knockout answers do not count.
+        ScriptedWallClock clock;
+        clock.time = day(152);
+        const auto before = snapshot(m_root.path());
+        ProgressWindow* window = new ProgressWindow(m_main.get(), m_root.path(), QStringLiteral("Mara"), &clock);
+        QCOMPARE(window->focusSchedule().metNames(), (QStringList{"C", "D", "G"}));
+        QCOMPARE(window->focusBoxes()->counts(), (std::array<int, 5>{1, 1, 0, 0, 1}));
+        QCOMPARE(window->focusSchedule().state(QStringLiteral("C"))->due, day(116).date());
+        QCOMPARE(window->focusBoxes()->dueToday(), (QStringList{"G", "D", "C"}));
+        window->close();
+        QCOMPARE(snapshot(m_root.path()), before);  // nothing written
     }
 
     // ------------------------------------------------ the chart

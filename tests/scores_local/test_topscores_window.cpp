@@ -153,6 +153,12 @@ void TestTopscoresWindow::showsRankedRecords_data()
                                              << QList<int>{1, 2, 0};
     QTest::newRow("reverse training") << 2 << QStringList{"Anna", "Ben"} << QList<int>{300, 900}
                                       << QList<bool>{true, true} << QList<int>{1, 0};
+    QTest::newRow("ear training") << int(GameMode::EarTraining) << QStringList{"Eve", "Ida", "Jo"}
+                                  << QList<int>{8500, 17000, 400} << QList<bool>{true, false, true}
+                                  << QList<int>{1, 0, 2};
+    QTest::newRow("focus, kept at home") << int(GameMode::Focus) << QStringList{"Anna", "Ben"}
+                                         << QList<int>{1200, 900} << QList<bool>{false, true}
+                                         << QList<int>{0, 1};
 }
 
 void TestTopscoresWindow::showsRankedRecords()
@@ -531,9 +537,11 @@ void TestTopscoresWindow::controlsAtDesignPlaces()
         QCOMPARE(button->text(), caption);
     if (auto* list = qobject_cast<QComboBox*>(control)) {
         QCOMPARE(list->currentText(), caption);
-        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->count(), GameMode::Count);
         QCOMPARE(list->itemText(1), QStringLiteral("Knockout"));
         QCOMPARE(list->itemText(2), QStringLiteral("Reverse Training"));
+        QCOMPARE(list->itemText(3), QStringLiteral("Ear Training"));
+        QCOMPARE(list->itemText(4), QStringLiteral("Focus"));
     }
     if (name.startsWith(QLatin1String("Player_")))
         QCOMPARE(control->palette().color(QPalette::WindowText), QColor(0x40, 0x35, 0xff));

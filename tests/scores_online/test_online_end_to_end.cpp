@@ -125,6 +125,7 @@ private Q_SLOTS:
     void uploadedRecordsComeBack();
     void emptyFolderHasNoHighscores();
     void tenThousandRecordsAllGoUp();
+    void earTrainingGoesUpFocusStaysHome();
 };
 
 void TestOnlineEndToEnd::initTestCase()
@@ -289,6 +290,43 @@ void TestOnlineEndToEnd::tenThousandRecordsAllGoUp()
     QVERIFY(waitForTables(shown));
     QCOMPARE(labelText(*window, "LBLTotalEntries"), QStringLiteral("Total Entries: %1").arg(Records));
     QCOMPARE(list(*window, "CMBMyScores")->count(), Records + 1);
+}
+
+void TestOnlineEndToEnd::earTrainingGoesUpFocusStaysHome()
+{
+    RealServer server;
+    QString error;
+    QVERIFY2(server.start(&error), qPrintable(error));
+    QTemporaryDir root;
+    writeGames(root.path(), GameMode::EarTraining, 3);
+    writeGames(root.path(), GameMode::Focus, 2);
+
+    ScriptedMessageBoxes boxes;
+    auto window = std::make_unique<OnlineScoresWindow>(nullptr, server.base(), Player,
+                                                       root.path(), boxes);
+    QSignalSpy shown(window.get(), &OnlineScoresWindow::tablesShown);
+    QVERIFY(waitForTables(shown));
+    QComboBox* modes = list(*window, "GameMode");
+    QCOMPARE(modes->findText(QStringLiteral("Focus")), -1);
+    const int ear = modes->findText(QStringLiteral("Ear Training"));
+    QVERIFY(ear >= 0);
+    shown.clear();
+    choose(modes, ear);
+    QVERIFY(waitForTables(shown));
+    QCOMPARE(button(*window, "CMDUpload")->text(), QStringLiteral("Upload my Ear Training scores"));
+
+    shown.clear();
+    QSignalSpy ended(window.get(), &OnlineScoresWindow::uploadEnded);
+    QTest::mouseClick(button(*window, "CMDUpload"), Qt::LeftButton);
+    QVERIFY(ended.wait(WebWait));
+    QCOMPARE(ended.at(0).at(0).value<Exit>(), Exit::Succeeded);
+    const QStringList lines = boxes.asked.value(0).text.split(QStringLiteral("\r\n"));
+    QVERIFY2(lines.contains(QStringLiteral("Records received: 3")), qPrintable(boxes.asked.value(0).text));
+    QVERIFY2(lines.contains(QStringLiteral("New scores stored: 3")), qPrintable(boxes.asked.value(0).text));
+    QVERIFY(waitForTables(shown));
+    QCOMPARE(labelText(*window, "LBLTotalEntries"), QStringLiteral("Total Entries: 3"));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(labelText(*window, QStringLiteral("Score_%1").arg(i)), QString::number(1000 - 7 * i));
 }
 
 QTEST_MAIN(TestOnlineEndToEnd)

@@ -193,6 +193,11 @@ void TestOnlineWindow::tableOfServer()
     QCOMPARE(w.windowTitle(), QStringLiteral("Online Highscores"));
     QCOMPARE(w.objectName(), QStringLiteral("Form4"));
     QCOMPARE(list(w, "GameMode")->currentText(), QStringLiteral("Training"));
+    // The modes the server ranks: Focus games stay at home, so Focus is not offered.
+    QStringList offered;
+    for (int i = 0; i < list(w, "GameMode")->count(); ++i)
+        offered << list(w, "GameMode")->itemText(i);
+    QCOMPARE(offered, (QStringList{"Training", "Knockout", "Reverse Training", "Ear Training"}));
     QCOMPARE(button(w, "CMDUpload")->text(), QStringLiteral("Upload my Training scores"));
     QCOMPARE(labelText(w, "LBLTotalEntries"), QStringLiteral("Total Entries: %1").arg(entries));
     QCOMPARE(column(w, "Rank"), numbers(1, 10));
@@ -406,6 +411,9 @@ void TestOnlineWindow::requestsCarryEncodedValues_data()
     QTest::newRow("non-ASCII name")
         << QString::fromUtf8("Zoë") << 1 << QByteArray("/app/allhighscores.php?gamemode=Knockout")
         << QByteArray("/app/myhighscores.php?user=Zo%C3%AB&gamemode=Knockout");
+    QTest::newRow("ear training")
+        << "Eve" << 3 << QByteArray("/app/allhighscores.php?gamemode=Ear%20Training")
+        << QByteArray("/app/myhighscores.php?user=Eve&gamemode=Ear%20Training");
 }
 
 void TestOnlineWindow::requestsCarryEncodedValues()

@@ -7,6 +7,7 @@
 #include "support/scripted_seams.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -47,6 +48,23 @@ class TestSoundBox : public QObject
                           Qt::LeftButton);
     }
     QString logText() { return m_window->findChild<QLabel*>(QStringLiteral("LBLLog"))->text(); }
+    QPushButton* button(const char* name) { return m_window->findChild<QPushButton*>(QString::fromLatin1(name)); }
+    void chooseMode(int mode)
+    {
+        auto* list = m_window->findChild<QComboBox*>(QStringLiteral("GameMode"));
+        list->setCurrentIndex(mode);
+        Q_EMIT list->activated(mode);
+    }
+    // The notes sent to the output, one list per button sounded.
+    QList<QList<int>> played() const
+    {
+        QList<QList<int>> notes;
+        for (const Call& call : m_output.calls) {
+            if (call.kind == Call::Play)
+                notes.append(call.notes);
+        }
+        return notes;
+    }
 
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -128,6 +146,70 @@ private Q_SLOTS:
         press(29);
         QCOMPARE(logText(), QStringLiteral("PREPARE TO START!"));
         QVERIFY(m_output.calls.isEmpty());
+    }
+
+    void earTrainingStartsOnlyWithSound_data()
+    {
+        QTest::addColumn<bool>("output");
+        QTest::addColumn<bool>("device");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("message");  // empty: the game starts
+        QTest::newRow("no output") << false << false << false
+                                   << "Ear Training needs sound: no sound output";
+        QTest::newRow("Sound unticked") << true << true << false << "Ear Training needs sound: tick Sound";
+        QTest::newRow("no audio device") << true << false << true
+                                         << "Ear Training needs sound: no audio device";
+        QTest::newRow("sound on") << true << true << true << "";
+    }
+    void earTrainingStartsOnlyWithSound()
+    {
+        QFETCH(bool, output);
+        QFETCH(bool, device);
+        QFETCH(bool, ticked);
+        QFETCH(QString, message);
+        m_output.isAvailable = device;
+        if (output) {
+            m_window->setSoundOutput(&m_output);
+            if (soundBox()->isChecked() != ticked)
+                soundBox()->click();
+        }
+        chooseMode(GameMode::EarTraining);
+        QTest::mouseClick(button("Command1"), Qt::LeftButton);
+        QCOMPARE(m_engine->gameRunning(), message.isEmpty());
+        if (!message.isEmpty())
+            QCOMPARE(logText(), message);
+    }
+
+    void earTrainingRoundOnTheWindow()
+    {
+        m_window->setSoundOutput(&m_output);
+        chooseMode(GameMode::EarTraining);
+        QPushButton* repeat = button("CMDRepeat");
+        QVERIFY(repeat->isVisible());
+        QCOMPARE(repeat->text(), QStringLiteral("Repeat"));
+        m_random.queue.append(0.5f);
+        QTest::mouseClick(button("Command1"), Qt::LeftButton);
+        QVERIFY(!soundBox()->isEnabled());  // the questions are sounds
+        QVERIFY(!repeat->isEnabled());      // nothing asked in the countdown
+        m_random.pushButton(43);            // "GbM"
+        for (int tick = 0; tick < 100; ++tick)
+            m_engine->clockTick();
+        QCOMPARE(played(), QList<QList<int>>{Voicing::notesOf(43)});
+        QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("LblChord"))->text(), QStringLiteral("\u266A"));
+        QVERIFY(repeat->isEnabled());
+        QTest::mouseClick(repeat, Qt::LeftButton);
+        QCOMPARE(played(), (QList<QList<int>>{Voicing::notesOf(43), Voicing::notesOf(43)}));
+
+        press(55);  // "F#M": the same sound
+        QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("LblChord"))->text(), QStringLiteral("OK"));
+        QVERIFY(logText().endsWith(QStringLiteral(" points for GbM")));
+        QVERIFY(!repeat->isEnabled());
+
+        // Other modes have no Repeat; the Sound box is free again after the game.
+        QTest::mouseClick(button("Command2"), Qt::LeftButton);
+        QVERIFY(soundBox()->isEnabled());
+        chooseMode(GameMode::Training);
+        QVERIFY(repeat->isHidden());
     }
 
     // Beside "Display Tooltips", clear of its caption and of every other control.

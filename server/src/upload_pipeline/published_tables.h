@@ -14,7 +14,7 @@
 
 struct PublishedTables
 {
-    QList<std::shared_ptr<const TableSnapshot>> tables;  // in GameMode::texts() order
+    QList<std::shared_ptr<const TableSnapshot>> tables;  // in GameMode::rankedOnlineTexts() order
     std::shared_ptr<const std::string> homePage;
 
     // The table of `gameMode`, or nothing for an unknown mode.

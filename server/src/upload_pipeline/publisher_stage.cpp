@@ -37,7 +37,7 @@ void PublisherStage::join()
 
 void PublisherStage::run(RankedByMode scores, std::promise<void>* firstPublished)
 {
-    for (const QString& mode : GameMode::texts()) {
+    for (const QString& mode : GameMode::rankedOnlineTexts()) {
         RankedScores& ranked = m_ranked[mode];
         ranked = scores.take(mode);
         m_tables[mode] = ranked.snapshot(mode);
@@ -101,7 +101,7 @@ void PublisherStage::publishBatches(std::deque<StoredBatch> batches)
 void PublisherStage::publishTables()
 {
     auto published = std::make_shared<PublishedTables>();
-    for (const QString& mode : GameMode::texts())
+    for (const QString& mode : GameMode::rankedOnlineTexts())
         published->tables.append(m_tables.value(mode));
     published->homePage = std::make_shared<const std::string>(HomePage(published->tables));
     m_publish(std::move(published));

@@ -81,7 +81,7 @@ std::optional<RankedByMode> WriterStage::open(QString* error)
     if (!m_store->open(error))
         return std::nullopt;
     RankedByMode scores;
-    for (const QString& mode : GameMode::texts()) {
+    for (const QString& mode : GameMode::rankedOnlineTexts()) {
         std::optional<RankedScores> modeScores = readMode(mode, error);
         if (!modeScores)
             return std::nullopt;
@@ -236,7 +236,7 @@ void WriterStage::refreshFromStore()
         return;
     }
     StoredBatch batch;
-    for (const QString& mode : GameMode::texts()) {
+    for (const QString& mode : GameMode::rankedOnlineTexts()) {
         if (states->value(mode) == m_known.value(mode))
             continue;
         std::optional<RankedScores> scores = readMode(mode, &error);
