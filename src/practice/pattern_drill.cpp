@@ -14,6 +14,12 @@ PatternDrill::PatternDrill(AnswerClock& clock, WallClock& wallClock, QObject* pa
     m_beatTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_beatTimer, &QTimer::timeout, this, &PatternDrill::tick);
     showStatus();
+    setLogText(tr("Start: one bar of clicks, then play in time."));
+}
+
+PatternDrill::~PatternDrill()
+{
+    stop();
 }
 
 void PatternDrill::setLateArrivalMs(int milliseconds)

@@ -57,6 +57,8 @@ public:
     static constexpr int StartDelayMs = 200;
 
     PatternDrill(AnswerClock& clock, WallClock& wallClock, QObject* parent = nullptr);
+    // A session still running when the program ends is kept in the log.
+    ~PatternDrill() override;
 
     // The metronome's voice (not owned); none: the drill runs silently.
     void setOutput(SoundOutput* output) { m_output = output; }

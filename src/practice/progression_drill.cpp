@@ -12,6 +12,12 @@ ProgressionDrill::ProgressionDrill(AnswerClock& clock, WallClock& wallClock, QOb
 {
     m_states = QList<StepState>(stepButtons().size(), StepState::Waiting);
     showCounts();
+    setLogText(tr("Start, then play each change: bass, then chord."));
+}
+
+ProgressionDrill::~ProgressionDrill()
+{
+    stop();
 }
 
 void ProgressionDrill::chooseProgression(Progression progression)

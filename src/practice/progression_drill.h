@@ -21,6 +21,8 @@ public:
     static constexpr Practice::Direction KeyDirection = Practice::Direction::TowardFlats;
 
     ProgressionDrill(AnswerClock& clock, WallClock& wallClock, QObject* parent = nullptr);
+    // A session still running when the program ends is kept in the log.
+    ~ProgressionDrill() override;
 
     // The progression a session starts with, chosen while none runs.
     void chooseProgression(Practice::Progression progression);
