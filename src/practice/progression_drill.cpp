@@ -142,7 +142,7 @@ QString ProgressionDrill::hintText() const
     case Progression::OneSixTwoFive:
         return tr("vi three columns right and ii two, on the minor row; V7 one right");
     case Progression::MinorOneFourFiveOne:
-        return tr("%1 is the relative minor of %2: three columns right, minor row")
+        return tr("%1, relative minor of %2: 3 columns right, minor row")
             .arg(progressionKey(m_progression, m_keyColumn), keyName(m_keyColumn));
     }
     return {};

@@ -71,7 +71,7 @@ private Q_SLOTS:
         QCOMPARE(columns[0].steps[0].state, State::Now);
         QCOMPARE(columns[0].steps[1].state, State::Waiting);
         if (isMinor(Progression(progression)))
-            QCOMPARE(run.drill.hintText(), QStringLiteral("Am is the relative minor of C: three columns right, minor row"));
+            QCOMPARE(run.drill.hintText(), QStringLiteral("Am, relative minor of C: 3 columns right, minor row"));
     }
 
     // Each button's time counts from the previous button played right, the
