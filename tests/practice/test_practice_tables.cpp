@@ -6,6 +6,8 @@
 #include "practice/practice_tables.h"
 #include "sound/voicing.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -36,6 +38,28 @@ const QList<int> SeventhChord{0, 4, 10}; // the Stradella seventh: no fifth
 int tonicOf(int keyColumn)
 {
     return Voicing::pitchClassOf(ButtonNames[buttonAt(Bass, keyColumn)]);
+}
+
+QString helpText(const char* file)
+{
+    QFile help(QStringLiteral(QUINTARA_SOURCE_ROOT "/help/") + QLatin1String(file));
+    return help.open(QIODevice::ReadOnly) ? QString::fromUtf8(help.readAll()) : QString();
+}
+
+// The rows of the help table under `heading` whose head line starts with
+// `head`, cells split where two spaces or more stand, up to a blank line.
+QList<QStringList> tableUnder(const QString& text, const QString& heading, const QString& head)
+{
+    QList<QStringList> rows;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    qsizetype at = lines.indexOf(heading);
+    if (at < 0)
+        return rows;
+    while (at < lines.size() && !lines[at].startsWith(head + QLatin1Char(' ')))
+        ++at;
+    while (at < lines.size() && !lines[at].trimmed().isEmpty())
+        rows.append(lines[at++].split(QRegularExpression(QStringLiteral("\\s{2,}"))));
+    return rows;
 }
 
 } // namespace
@@ -184,6 +208,55 @@ private Q_SLOTS:
         const QString stored = progressionKey(Progression(progression), key);
         QCOMPARE(stored, isMinor(Progression(progression)) ? ButtonNames[changes.first().chord] : keyName(key));
         QVERIFY(keyNamesInOrder().contains(stored));
+    }
+
+    // The help's pattern table, written out on F, is what the drill asks on F.
+    void helpPatternTableIsTheDrills()
+    {
+        const QList<QStringList> rows = tableUnder(helpText("patterns.txt"), QStringLiteral("THE PATTERNS"), QStringLiteral("Pattern"));
+        QCOMPARE(rows.size(), 1 + PatternCount); // a heading line, then a pattern a line
+        const int f = 8;
+        QCOMPARE(keyName(f), QStringLiteral("F"));
+        for (Pattern pattern : AllPatterns) {
+            QStringList expected{patternTitle(pattern)};
+            for (const PatternBeat& beat : patternBeats(pattern, f)) {
+                QStringList names;
+                for (int b : beat.buttons)
+                    names.append(ButtonNames[b]);
+                expected.append(names.join(QStringLiteral(" or ")) + QLatin1Char(' ') + QString::number(beat.finger));
+            }
+            QCOMPARE(rows[1 + int(pattern)], expected);
+        }
+    }
+
+    // The help's tables of the progressions in every key are what the drill
+    // asks there, key by key in the drill's order.
+    void helpProgressionTablesAreTheDrills_data()
+    {
+        QTest::addColumn<int>("progression");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("I-IV-V7-I") << int(Progression::OneFourFiveOne) << "I-IV-V7-I IN EVERY KEY";
+        QTest::newRow("I-vi-ii-V7") << int(Progression::OneSixTwoFive) << "I-vi-ii-V7 IN EVERY KEY";
+        QTest::newRow("i-iv-V7-i") << int(Progression::MinorOneFourFiveOne) << "i-iv-V7-i IN EVERY MINOR KEY";
+    }
+    void helpProgressionTablesAreTheDrills()
+    {
+        QFETCH(int, progression);
+        QFETCH(QString, heading);
+        const Progression p = Progression(progression);
+        const QList<QStringList> rows = tableUnder(helpText("progressions.txt"), heading,
+                                                    isMinor(p) ? QStringLiteral("Minor") : QStringLiteral("Key"));
+        QCOMPARE(rows.size(), 1 + KeyCount);
+        int column = HomeKeyColumn;
+        for (int k = 0; k < KeyCount; ++k) {
+            QStringList expected{progressionKey(p, column)};
+            if (isMinor(p))
+                expected.append(keyName(column));
+            for (const Change& change : progressionChanges(p, column))
+                expected.append(ButtonNames[change.chord]);
+            QCOMPARE(rows[1 + k].join(QLatin1Char(' ')).split(QLatin1Char(' ')), expected);
+            column = nextKeyColumn(column, Direction::TowardFlats);
+        }
     }
 
     // The relative minor three columns right: its tonic 9 semitones above (a
