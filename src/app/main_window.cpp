@@ -593,7 +593,8 @@ void MainWindow::refreshPractice()
         m_gameMode->setCurrentIndex(GameMode::Count + (m_practice == m_patterns ? 0 : 1));
         m_practiceItem->setCurrentIndex(m_practice == m_patterns ? int(m_patterns->pattern())
                                                                  : int(m_progressions->progression()));
-        m_tempo->setValue(m_patterns->tempo());
+        if (m_tempo->value() != m_patterns->tempo()) // leaves a tempo being typed alone
+            m_tempo->setValue(m_patterns->tempo());
     }
     m_gameMode->setEnabled(!running);
     m_practiceItem->setEnabled(!running);

@@ -104,7 +104,9 @@ void PatternDrill::begin()
     session.tempoFrom = m_tempo;
     session.tempoTo = m_tempo;
     session.level = m_level;
-    setLogText(tr("Listen to one bar of clicks, then play."));
+    setLogText(m_output && m_output->available()
+                   ? tr("Listen to one bar of clicks, then play.")
+                   : tr("No sound here: the gold box shows the beat."));
     tick();
 }
 

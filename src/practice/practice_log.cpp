@@ -2,6 +2,7 @@
 
 #include "practice/practice_tables.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,11 @@
 namespace PracticeLog {
 
 namespace {
+
+// What the player reads when the log cannot be written or read.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PracticeLog)
+};
 
 const QString TimestampFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
 
@@ -184,7 +190,7 @@ QString append(const QString& dataRoot, const Session& session)
 {
     const QString path = filePath(dataRoot);
     if (!QDir().mkpath(dataRoot))
-        return QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(dataRoot));
+        return Texts::tr("cannot make the folder %1").arg(QDir::toNativeSeparators(dataRoot));
     const QByteArray bytes = lineOf(session) + '\n';
 #ifdef Q_OS_UNIX
     // Not through a link, and not into a pipe that would block: the file is
@@ -192,27 +198,27 @@ QString append(const QString& dataRoot, const Session& session)
     const int fd = ::open(QFile::encodeName(path).constData(),
                           O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0)
-        return QStringLiteral("cannot open %1: %2").arg(QDir::toNativeSeparators(path), systemError());
+        return Texts::tr("cannot open %1: %2").arg(QDir::toNativeSeparators(path), systemError());
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return QStringLiteral("%1 is not a regular file").arg(QDir::toNativeSeparators(path));
+        return Texts::tr("%1 is not a regular file").arg(QDir::toNativeSeparators(path));
     }
     // One write, so that two programs appending at once never mix lines.
     const ssize_t written = ::write(fd, bytes.constData(), size_t(bytes.size()));
     const QString why = written < 0 ? systemError() : QString();
     ::close(fd);
     if (written != bytes.size())
-        return QStringLiteral("cannot write to %1: %2")
-            .arg(QDir::toNativeSeparators(path), why.isEmpty() ? QStringLiteral("short write") : why);
+        return Texts::tr("cannot write to %1: %2")
+            .arg(QDir::toNativeSeparators(path), why.isEmpty() ? Texts::tr("short write") : why);
     return {};
 #else
     QFile file(path);
     const QFileInfo info(path);
     if (info.exists() && (info.isSymLink() || !info.isFile()))
-        return QStringLiteral("%1 is not a regular file").arg(QDir::toNativeSeparators(path));
+        return Texts::tr("%1 is not a regular file").arg(QDir::toNativeSeparators(path));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size())
-        return QStringLiteral("cannot write to %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        return Texts::tr("cannot write to %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
     return {};
 #endif
 }
@@ -230,8 +236,8 @@ Reading read(const QString& dataRoot)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        reading.error = fd < 0 ? QStringLiteral("cannot read %1: %2").arg(QDir::toNativeSeparators(path), systemError())
-                               : QStringLiteral("%1 is not a regular file").arg(QDir::toNativeSeparators(path));
+        reading.error = fd < 0 ? Texts::tr("cannot read %1: %2").arg(QDir::toNativeSeparators(path), systemError())
+                               : Texts::tr("%1 is not a regular file").arg(QDir::toNativeSeparators(path));
         if (fd >= 0)
             ::close(fd);
         return reading;
@@ -241,12 +247,12 @@ Reading read(const QString& dataRoot)
 #else
     file.setFileName(path);
     if (info.isSymLink() || !info.isFile()) {
-        reading.error = QStringLiteral("%1 is not a regular file").arg(QDir::toNativeSeparators(path));
+        reading.error = Texts::tr("%1 is not a regular file").arg(QDir::toNativeSeparators(path));
         return reading;
     }
     if (!file.open(QIODevice::ReadOnly)) {
 #endif
-        reading.error = QStringLiteral("cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        reading.error = Texts::tr("cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
         return reading;
     }
     qint64 total = 0;

@@ -19,7 +19,7 @@ public:
         double heardAt = 0;
         bool accent = false;
     };
-    bool available() const override { return true; }
+    bool available() const override { return audible; }
     QString errorString() const override { return {}; }
     void play(const QList<int>&) override {}
     void stop() override {}
@@ -32,6 +32,7 @@ public:
 
     QList<Click> clicks;
     double latency = 0;
+    bool audible = true;
 
 private:
     const AnswerClock& m_clock;

@@ -52,6 +52,7 @@ private Q_SLOTS:
         const qint64 started = run.clock.now;
         run.drill.start();
         QCOMPARE(run.drill.statusText(), QStringLiteral("Count-in"));
+        QCOMPARE(run.drill.logText(), QStringLiteral("Listen to one bar of clicks, then play."));
         QCOMPARE(run.drill.schedule().timeOf(0), started + PatternDrill::StartDelayMs);
         const int beats = 5 * run.bpb(); // count-in and four bars
         run.runTo(run.drill.schedule().timeOf(beats - 1));
@@ -156,10 +157,13 @@ private Q_SLOTS:
     }
 
     // Clicks in the count-in are not judged: the pattern starts after it.
+    // Without sound the player is told to follow the panel.
     void theCountInIsNotJudged()
     {
         PatternRun run;
+        run.output.audible = false;
         run.drill.start();
+        QCOMPARE(run.drill.logText(), QStringLiteral("No sound here: the gold box shows the beat."));
         run.runTo(run.drill.schedule().timeOf(1));
         run.drill.clickButton(buttonAt(Bass, HomeKeyColumn));
         QCOMPARE(run.drill.logText(), QStringLiteral("Wait for the count-in: the pattern starts with the next bar."));
