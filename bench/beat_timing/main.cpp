@@ -145,8 +145,9 @@ double percentile(std::vector<double> values, double q)
 }
 
 struct Drift {
-    double firstLastMs = 0; // mean error of the last 30 s less that of the first 30 s
-    double slopeMs = 0;     // least-squares slope, over the whole run
+    double firstLastMs = 0;       // mean error of the last 30 s less that of the first 30 s
+    double firstLastMedianMs = 0; // the same with medians, which a few stalls do not move
+    double slopeMs = 0;           // least-squares slope, over the whole run
 };
 
 // errors[i] in ms at times[i] in seconds from the start.
@@ -155,19 +156,23 @@ Drift driftOf(const std::vector<double>& times, const std::vector<double>& error
     Drift d;
     if (times.size() < 2)
         return d;
-    double first = 0, last = 0;
-    int nFirst = 0, nLast = 0;
+    std::vector<double> first, last;
     for (size_t i = 0; i < times.size(); ++i) {
-        if (times[i] < 30) {
-            first += errors[i];
-            ++nFirst;
-        } else if (times[i] > runSeconds - 30) {
-            last += errors[i];
-            ++nLast;
-        }
+        if (times[i] < 30)
+            first.push_back(errors[i]);
+        else if (times[i] > runSeconds - 30)
+            last.push_back(errors[i]);
     }
-    if (nFirst > 0 && nLast > 0)
-        d.firstLastMs = last / nLast - first / nFirst;
+    auto mean = [](const std::vector<double>& v) {
+        double sum = 0;
+        for (double x : v)
+            sum += x;
+        return sum / double(v.size());
+    };
+    if (!first.empty() && !last.empty()) {
+        d.firstLastMs = mean(last) - mean(first);
+        d.firstLastMedianMs = percentile(last, 0.5) - percentile(first, 0.5);
+    }
     double mt = 0, me = 0;
     for (size_t i = 0; i < times.size(); ++i) {
         mt += times[i];
@@ -192,10 +197,10 @@ void printErrors(const char* what, const std::vector<double>& times, const std::
         magnitudes.push_back(std::fabs(e));
     const Drift drift = driftOf(times, errors, runSeconds);
     std::printf("%s\n  error: median %+.4f ms, 99th |e| %.4f ms, max |e| %.4f ms\n"
-                "  drift: last 30 s vs first 30 s %+.4f ms; slope %+.4f ms over %.0f s\n",
+                "  drift: last 30 s vs first 30 s %+.4f ms (means), %+.4f ms (medians); slope %+.4f ms over %.0f s\n",
                 what, percentile(errors, 0.5), percentile(magnitudes, 0.99),
                 magnitudes.empty() ? 0.0 : *std::max_element(magnitudes.begin(), magnitudes.end()),
-                drift.firstLastMs, drift.slopeMs, runSeconds);
+                drift.firstLastMs, drift.firstLastMedianMs, drift.slopeMs, runSeconds);
 }
 
 class StillWallClock final : public WallClock
