@@ -84,7 +84,6 @@ int PatternDrill::rootColumn() const
 
 void PatternDrill::begin()
 {
-    m_tempoAtStart = m_tempo;
     m_level = 1;
     m_points = 0;
     m_cleanInRow = 0;

@@ -130,7 +130,6 @@ private:
     SoundOutput* m_output = nullptr;
     Practice::Pattern m_pattern = Practice::Pattern::OomPah;
     int m_tempo = DefaultTempo;
-    int m_tempoAtStart = DefaultTempo;
     int m_level = 1;
     int m_points = 0;
     int m_lateArrivalMs = DefaultLateArrivalMs;
