@@ -5,6 +5,8 @@
 #include "drill/seams.h"
 #include "midi/instrument_input.h"
 #include "midi/rtmidi_input.h"
+#include "practice/pattern_drill.h"
+#include "practice/progression_drill.h"
 #include "scores_online/web_engine_setup.h"
 #include "sound/fluid_synth_output.h"
 
@@ -58,9 +60,14 @@ int main(int argc, char* argv[])
     InstrumentInput instrument(midi, answerClock);
     instrument.setSetup(loadInstrumentSetup());
 
+    // The practice drills, on the same clocks as the games.
+    PatternDrill patterns(answerClock, wallClock);
+    ProgressionDrill progressions(answerClock, wallClock);
+
     MainWindow window(engine, options);
     window.setSoundOutput(&sound);
     window.setInstrument(&instrument);
+    window.setPracticeDrills(&patterns, &progressions);
     auto* splash = new SplashWindow(&window);
     splash->show();
     return QApplication::exec();

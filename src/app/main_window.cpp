@@ -2,10 +2,13 @@
 
 #include "app/menu_strip.h"
 #include "app/menu_dispatcher.h"
+#include "app/practice_panel.h"
 #include "drill/game_engine.h"
 #include "keyboard/keyboard_button.h"
 #include "keyboard/pointer.h"
 #include "midi/instrument_input.h"
+#include "practice/pattern_drill.h"
+#include "practice/progression_drill.h"
 #include "sound/button_sounder.h"
 #include "sound/sound_output.h"
 #include "window_kit/twips.h"
@@ -23,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSpinBox>
 
 using namespace BassLayout;
 using WindowLook::designFont;
@@ -34,6 +38,7 @@ constexpr QSize ClientSize(Twips::toPixels(15270), Twips::toPixels(10485));
 const QColor AnsweredColour(0x5c, 0xe6, 0x5c);
 const QString SoundSettingKey = QStringLiteral("sound/enabled");
 const QString MarksSettingKey = QStringLiteral("keyboard/marked_buttons");
+const QString TempoSettingKey = QStringLiteral("practice/tempo");
 
 } // namespace
 
@@ -91,8 +96,8 @@ MainWindow::MainWindow(GameEngine& engine, const AppOptions& options, QWidget* p
                            renderSvg(QStringLiteral(":/assets/menu_entry.svg"), {30, 32}, devicePixelRatioF()),
                            renderSvg(QStringLiteral(":/assets/menu_entry_hover.svg"), {30, 32}, devicePixelRatioF()));
     connect(m_menu, &MenuStrip::clicked, this, [this](MenuEntry entry) {
-        if (!m_engine.startEnabled())
-            return; // no windows during a game
+        if (!m_engine.startEnabled() || (m_practice && m_practice->running()))
+            return; // no windows during a game or a practice session
         Q_EMIT menuEntryClicked(entry);
         openMenuWindow(entry, this, m_options);
     });
@@ -122,6 +127,8 @@ void MainWindow::buildControls()
     modeCaption->setGeometry(Twips::toPixels(720, 3720, 2715, 270));
     auto* difficultyCaption = new QLabel(QStringLiteral("Difficulty"), this);
     difficultyCaption->setGeometry(Twips::toPixels(720, 4395, 2715, 270));
+    m_difficultyCaption = difficultyCaption;
+    m_difficultyText = difficultyCaption->text();
     auto* playerCaption = new QLabel(QStringLiteral("Player"), this);
     playerCaption->setGeometry(Twips::toPixels(720, 3045, 2715, 270));
     // The marks of the player's own instrument head the panel of choices.
@@ -139,6 +146,10 @@ void MainWindow::buildControls()
     m_player->setText(m_options.playerName);
     connect(m_player, &QLineEdit::textChanged, this, [this](const QString& name) {
         m_engine.setPlayerName(name);
+        for (PracticeDrill* drill : {static_cast<PracticeDrill*>(m_patterns), static_cast<PracticeDrill*>(m_progressions)}) {
+            if (drill)
+                drill->setPlayerName(name);
+        }
         rememberPlayerName(name);
     });
 
@@ -199,13 +210,13 @@ void MainWindow::buildControls()
     m_repeat->setToolTip(tr("Plays the sound of this round again; the clock runs on"));
     m_repeat->hide();
 
-    connect(m_gameMode, &QComboBox::activated, &m_engine, &GameEngine::chooseGameMode);
+    connect(m_gameMode, &QComboBox::activated, this, &MainWindow::GameMode_Click);
     connect(m_difficulty, &QComboBox::activated, &m_engine, &GameEngine::chooseDifficulty);
     connect(m_marks, &QComboBox::activated, this, &MainWindow::CmbMarkedButtons_Click);
     connect(m_tooltips, &QCheckBox::clicked, &m_engine, &GameEngine::setTooltipsChecked);
     connect(m_sound, &QCheckBox::clicked, this, &MainWindow::Check_Sound_Click);
-    connect(m_start, &QPushButton::clicked, &m_engine, &GameEngine::start);
-    connect(m_stop, &QPushButton::clicked, &m_engine, &GameEngine::stop);
+    connect(m_start, &QPushButton::clicked, this, [this] { m_practice ? m_practice->start() : m_engine.start(); });
+    connect(m_stop, &QPushButton::clicked, this, [this] { m_practice ? m_practice->stop() : m_engine.stop(); });
     connect(m_hint, &QPushButton::clicked, &m_engine, &GameEngine::showHint);
     connect(m_repeat, &QPushButton::clicked, &m_engine, &GameEngine::repeatSound);
 
@@ -294,7 +305,7 @@ void MainWindow::buildKeyboard()
     const QFont hintFont = designFont("Arial", 8.25, true);
     for (int i = 0; i < ButtonCount; ++i) {
         auto* button = new KeyboardButton(i, m_faces, this);
-        connect(button, &KeyboardButton::clicked, &m_engine, &GameEngine::clickButton);
+        connect(button, &KeyboardButton::clicked, this, &MainWindow::Button_Click);
         connect(button, &KeyboardButton::pointerMoved, this, &MainWindow::Button_MouseMove);
         m_buttons[i] = button;
     }
@@ -326,6 +337,8 @@ void MainWindow::connectEngine()
 void MainWindow::setSoundOutput(SoundOutput* output)
 {
     m_sounder->setOutput(output);
+    if (m_patterns)
+        m_patterns->setOutput(output);
     const bool on = output && QSettings().value(SoundSettingKey, true).toBool();
     m_sound->setEnabled(output != nullptr);
     m_sound->setChecked(on);
@@ -360,12 +373,16 @@ void MainWindow::setInstrument(InstrumentInput* instrument)
     m_instrument = instrument;
     if (!instrument)
         return;
-    connect(instrument, &InstrumentInput::soundPlayed, this,
-            [this](const SoundAnswer& answer) { m_engine.answerBySound(answer); });
+    connect(instrument, &InstrumentInput::soundPlayed, this, [this](const SoundAnswer& answer) {
+        m_practice ? m_practice->answerBySound(answer) : m_engine.answerBySound(answer);
+    });
     connect(instrument, &InstrumentInput::instrumentLost, this,
             [this] { m_engine.addNotice(tr("instrument unplugged, use the mouse")); });
-    connect(instrument, &InstrumentInput::setupChanged, this,
-            [instrument] { rememberInstrumentSetup(instrument->setup()); });
+    connect(instrument, &InstrumentInput::setupChanged, this, [this, instrument] {
+        rememberInstrumentSetup(instrument->setup());
+        followInstrumentSetup();
+    });
+    followInstrumentSetup();
 }
 
 void MainWindow::Check_Sound_Click(bool checked)
@@ -392,6 +409,10 @@ void MainWindow::setLogText(const QString& text)
 
 void MainWindow::refresh()
 {
+    if (m_practice) {
+        refreshPractice();
+        return;
+    }
     const GameEngine& e = m_engine;
     for (int i = 0; i < ButtonCount; ++i) {
         m_buttons[i]->setFace(e.face(i));
@@ -469,4 +490,150 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     // Keys do nothing on the main window: the game is played with the mouse.
     event->accept();
+}
+
+// ---------------------------------------------------------------- practice
+
+void MainWindow::setPracticeDrills(PatternDrill* patterns, ProgressionDrill* progressions)
+{
+    if (m_patterns || !patterns || !progressions)
+        return; // once, and both
+    m_patterns = patterns;
+    m_progressions = progressions;
+    for (PracticeDrill* drill : {static_cast<PracticeDrill*>(patterns), static_cast<PracticeDrill*>(progressions)}) {
+        drill->setDataRoot(m_options.dataRoot);
+        drill->setPlayerName(m_player->text());
+        connect(drill, &PracticeDrill::changed, this, &MainWindow::refresh);
+        connect(drill, &PracticeDrill::buttonSounded, m_sounder.get(), &ButtonSounder::soundButton);
+    }
+    patterns->setOutput(m_sounder->output());
+    patterns->setTempo(QSettings().value(TempoSettingKey, PatternDrill::DefaultTempo).toInt());
+    followInstrumentSetup();
+    m_gameMode->addItem(tr("Patterns"));
+    m_gameMode->addItem(tr("Progressions"));
+    buildPracticeControls();
+}
+
+void MainWindow::buildPracticeControls()
+{
+    m_practicePanel = place(new PracticePanel(this), QStringLiteral("PracticePanel"),
+                            Twips::toPixels(5715, 2160, 3480, 1590));
+    m_practicePanel->hide();
+    m_practiceItem = place(new QComboBox(this), QStringLiteral("CmbPracticeItem"), m_difficulty->geometry());
+    m_practiceItem->hide();
+    connect(m_practiceItem, &QComboBox::activated, this, [this](int position) {
+        if (m_practice == m_patterns)
+            m_patterns->choosePattern(Practice::patternFromIndex(position));
+        else if (m_practice == m_progressions)
+            m_progressions->chooseProgression(Practice::progressionFromIndex(position));
+    });
+    // The tempo where a game shows its time, between Start and Stop.
+    m_tempo = place(new QSpinBox(this), QStringLiteral("SpinTempo"), m_time->geometry().adjusted(4, 6, -4, -6));
+    m_tempo->setRange(PatternDrill::MinTempo, PatternDrill::MaxTempo);
+    m_tempo->setFont(designFont("Arial", 15, true));
+    m_tempo->setAlignment(Qt::AlignCenter);
+    m_tempo->setToolTip(tr("Tempo in beats per minute (%1 to %2)").arg(PatternDrill::MinTempo).arg(PatternDrill::MaxTempo));
+    m_tempo->setKeyboardTracking(false);
+    m_tempo->hide();
+    connect(m_tempo, &QSpinBox::valueChanged, this, [this](int bpm) {
+        m_patterns->setTempo(bpm);
+        if (!m_patterns->running())
+            QSettings().setValue(TempoSettingKey, m_patterns->tempo());
+    });
+}
+
+void MainWindow::followInstrumentSetup()
+{
+    // A played button is known only once its notes are gathered: a beat
+    // waits that long, and a little more, for it.
+    if (m_patterns && m_instrument)
+        m_patterns->setLateArrivalMs(m_instrument->setup().gatherMs + 60);
+}
+
+void MainWindow::GameMode_Click(int position)
+{
+    if (position < GameMode::Count) {
+        choosePractice(nullptr);
+        m_engine.chooseGameMode(position);
+        return;
+    }
+    choosePractice(position == GameMode::Count ? static_cast<PracticeDrill*>(m_patterns)
+                                               : static_cast<PracticeDrill*>(m_progressions));
+}
+
+void MainWindow::choosePractice(PracticeDrill* drill)
+{
+    if (drill == m_practice)
+        return;
+    m_practice = drill;
+    const bool practice = drill != nullptr;
+    m_chord->setVisible(!practice);
+    m_practicePanel->setVisible(practice);
+    m_difficulty->setVisible(!practice);
+    m_practiceItem->setVisible(practice);
+    m_time->setVisible(drill != m_patterns);
+    m_tempo->setVisible(drill == m_patterns);
+    m_difficultyCaption->setText(drill == m_patterns       ? tr("Pattern")
+                                 : drill == m_progressions ? tr("Progression")
+                                                           : m_difficultyText);
+    {
+        const QSignalBlocker block(m_practiceItem);
+        m_practiceItem->clear();
+        if (drill == m_patterns) {
+            for (Practice::Pattern pattern : Practice::AllPatterns)
+                m_practiceItem->addItem(Practice::patternTitle(pattern));
+        } else if (drill == m_progressions) {
+            for (int k = 0; k < Practice::ProgressionCount; ++k)
+                m_practiceItem->addItem(Practice::progressionTitle(Practice::progressionFromIndex(k)));
+        }
+    }
+    if (practice) {
+        m_guessPanel->hide();
+        m_practicePanel->raise();
+    }
+    refresh();
+}
+
+void MainWindow::Button_Click(int index)
+{
+    // In practice the pointer stays where the hand is: the next button is
+    // found from the last one, not from C.
+    if (m_practice)
+        m_practice->clickButton(index);
+    else
+        m_engine.clickButton(index);
+}
+
+void MainWindow::refreshPractice()
+{
+    const PracticeDrill& d = *m_practice;
+    const bool running = d.running();
+    const ButtonMarks marks = m_engine.buttonMarks();
+    for (int i = 0; i < ButtonCount; ++i) {
+        m_buttons[i]->setFace(i == d.pressedButton() ? pressedFace(i, marks) : restingFace(i, true, marks));
+        m_buttons[i]->setEnabled(true);
+        m_hints[i]->setVisible(false);
+    }
+    {
+        const QSignalBlocker blockMode(m_gameMode);
+        const QSignalBlocker blockItem(m_practiceItem);
+        const QSignalBlocker blockTempo(m_tempo);
+        m_gameMode->setCurrentIndex(GameMode::Count + (m_practice == m_patterns ? 0 : 1));
+        m_practiceItem->setCurrentIndex(m_practice == m_patterns ? int(m_patterns->pattern())
+                                                                 : int(m_progressions->progression()));
+        if (m_tempo->value() != m_patterns->tempo()) // leaves a tempo being typed alone
+            m_tempo->setValue(m_patterns->tempo());
+    }
+    m_gameMode->setEnabled(!running);
+    m_practiceItem->setEnabled(!running);
+    m_marks->setEnabled(!running);
+    m_player->setEnabled(!running);
+    m_start->setEnabled(!running);
+    m_stop->setEnabled(running);
+    m_hint->setEnabled(false);
+    m_practicePanel->setContent(d.title(), d.hintText(), d.columns());
+    m_rounds->setText(d.statusText());
+    m_points->setText(d.pointsText());
+    m_time->setText(d.timeText());
+    setLogText(d.logText());
 }

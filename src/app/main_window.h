@@ -17,12 +17,17 @@ class InstrumentInput;
 class SoundOutput;
 class KeyboardButton;
 class MenuStrip;
+class PatternDrill;
+class PracticeDrill;
+class PracticePanel;
+class ProgressionDrill;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 
 // The main window: a picture of the bass side of the instrument. It shows
 // the game engine's state and forwards the player's clicks to it.
@@ -52,6 +57,14 @@ public:
     void setInstrument(InstrumentInput* instrument);
     InstrumentInput* instrument() const { return m_instrument; }
 
+    // The practice drills (not owned; they must outlive the window). The
+    // game-mode list offers them after the game modes, as "Patterns" and
+    // "Progressions"; while one is chosen the window shows and drives it
+    // instead of the game engine, and a click does not send the pointer home.
+    void setPracticeDrills(PatternDrill* patterns, ProgressionDrill* progressions);
+    // The drill chosen in the list; none while a game mode is.
+    PracticeDrill* practiceDrill() const { return m_practice; }
+
 Q_SIGNALS:
     void menuEntryClicked(MenuEntry entry);
 
@@ -75,6 +88,12 @@ private:
     // Tells the engine whether a button sounded now is heard.
     void tellSoundAudible();
     void CmbMarkedButtons_Click(int position);
+    void GameMode_Click(int position);
+    void Button_Click(int index);
+    void buildPracticeControls();
+    void choosePractice(PracticeDrill* drill);
+    void refreshPractice();
+    void followInstrumentSetup();
 
     GameEngine& m_engine;
     AppOptions m_options;
@@ -108,4 +127,13 @@ private:
     HelpIndex m_help;
     std::unique_ptr<ButtonSounder> m_sounder;
     InstrumentInput* m_instrument = nullptr;
+
+    QLabel* m_difficultyCaption = nullptr;
+    QString m_difficultyText;
+    PatternDrill* m_patterns = nullptr;
+    ProgressionDrill* m_progressions = nullptr;
+    PracticeDrill* m_practice = nullptr;
+    PracticePanel* m_practicePanel = nullptr;
+    QComboBox* m_practiceItem = nullptr;
+    QSpinBox* m_tempo = nullptr;
 };

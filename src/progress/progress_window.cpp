@@ -5,6 +5,7 @@
 #include "progress/focus_boxes_view.h"
 #include "window_kit/window_look.h"
 #include "progress/keyboard_heat_map.h"
+#include "progress/practice_view.h"
 #include "records/game_mode.h"
 
 #include <QApplication>
@@ -208,6 +209,22 @@ ProgressWindow::ProgressWindow(QWidget* mainWindow, const QString& dataRoot, con
     buildControls();
     buildChart();
     showFigures();
+
+    // The practice drills keep their own log; their page lies over the
+    // game figures, shown by the "Practice" button beside Close.
+    m_practiceView = new PracticeView(dataRoot, this);
+    m_practiceView->setGeometry(KeyboardPanel.left(), KeyboardPanel.top(), KeyboardPanel.width(),
+                                WeakestPanel.bottom() - KeyboardPanel.top() + 1);
+    m_practiceView->hide();
+    m_practice = new QPushButton(tr("Practice"), this);
+    m_practice->setObjectName(QStringLiteral("Practice"));
+    m_practice->setCheckable(true);
+    m_practice->setStyleSheet(QString::fromLatin1(ToggleStyle)
+                              + QStringLiteral("QPushButton { border-radius: 6px; }"));
+    m_practice->setCursor(Qt::PointingHandCursor);
+    m_practice->setGeometry(KeyboardPanel.left(), Height - 12 - 30 + 2, 120, 30);
+    m_practice->setToolTip(tr("Patterns and Progressions: accuracy and timing per pattern and key"));
+    connect(m_practice, &QPushButton::toggled, this, &ProgressWindow::showPractice);
 
     // Plot the mode and difficulty played most; Training, Hardest on a tie.
     int bestMode = 0, bestDifficulty = 0, bestCount = -1;
@@ -438,6 +455,14 @@ QString ProgressWindow::summaryText() const
                     .arg(wholeNumber(m_report.ignoredRecords()),
                          m_report.ignoredRecords() == 1 ? QStringLiteral("record") : QStringLiteral("records"));
     return text;
+}
+
+void ProgressWindow::showPractice(bool shown)
+{
+    m_practice->setChecked(shown);
+    m_practiceView->setVisible(shown);
+    if (shown)
+        m_practiceView->raise();
 }
 
 void ProgressWindow::chooseGames(Games games)

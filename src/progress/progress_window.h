@@ -10,6 +10,7 @@
 
 class FocusBoxesView;
 class KeyboardHeatMap;
+class PracticeView;
 class HeatLegend;
 class QChart;
 class QChartView;
@@ -88,6 +89,10 @@ public:
     QLineSeries* trendSeries() const { return m_trend; }
     QString chartCaption() const;
     QString summaryText() const;
+    // The practice drills' page, from the practice log: shown over the
+    // game figures while the "Practice" button is down.
+    PracticeView* practiceView() const { return m_practiceView; }
+    void showPractice(bool shown);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -124,4 +129,6 @@ private:
     QLabel* m_chartEmpty = nullptr;
     QLabel* m_chartCaption = nullptr;
     QPushButton* m_close = nullptr;
+    QPushButton* m_practice = nullptr;
+    PracticeView* m_practiceView = nullptr;
 };

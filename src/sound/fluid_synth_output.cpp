@@ -5,6 +5,8 @@
 
 #include <fluidsynth.h>
 
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 
 namespace {
@@ -44,6 +46,8 @@ struct FluidSynthOutput::Private {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
     fluid_audio_driver_t* driver = nullptr;
+    fluid_sequencer_t* sequencer = nullptr;
+    fluid_seq_id_t synthDestination = -1;
     bool ready = false; // soundfont loaded and accordion chosen
     QList<int> sounding;
 
@@ -92,6 +96,15 @@ bool FluidSynthOutput::Private::start()
         error = QStringLiteral("the soundfont %1 has no accordion").arg(soundFontPath);
         return false;
     }
+    // The metronome's wood blocks come from the soundfont's drum kit (bank
+    // 128); without one the game still sounds its buttons, only no clicks.
+    if (fluid_synth_program_select(synth, PercussionChannel, font, 128, 0) == FLUID_OK) {
+        // Driven by the synthesizer's sample clock, not the system timer:
+        // queued clicks keep the audio stream's time.
+        sequencer = new_fluid_sequencer2(0);
+        if (sequencer)
+            synthDestination = fluid_sequencer_register_fluidsynth(sequencer, synth);
+    }
     return true;
 }
 
@@ -128,9 +141,12 @@ FluidSynthOutput::FluidSynthOutput(Sink sink, const QString& soundFontPath,
 
 FluidSynthOutput::~FluidSynthOutput()
 {
-    // The device thread reads the synthesizer: it goes first.
+    // The device thread reads the synthesizer: it goes first; the sequencer
+    // then takes its sample timer off the synthesizer.
     if (d->driver)
         delete_fluid_audio_driver(d->driver);
+    if (d->sequencer)
+        delete_fluid_sequencer(d->sequencer);
     if (d->synth)
         delete_fluid_synth(d->synth);
     if (d->settings)
@@ -164,6 +180,28 @@ void FluidSynthOutput::stop()
 {
     if (d->ready)
         d->notesOff();
+}
+
+void FluidSynthOutput::click(bool accent, double delayMs)
+{
+    if (!d->ready || !d->sequencer || d->synthDestination < 0)
+        return;
+    fluid_event_t* event = new_fluid_event();
+    if (!event)
+        return;
+    fluid_event_set_source(event, -1);
+    fluid_event_set_dest(event, d->synthDestination);
+    fluid_event_note(event, PercussionChannel, short(accent ? AccentClickNote : ClickNote),
+                     short(accent ? 127 : 100), ClickMilliseconds);
+    // Ticks are milliseconds on the sequencer's clock, counted from now.
+    const unsigned int ticks = delayMs > 0 ? static_cast<unsigned int>(std::lround(std::min(delayMs, 60000.0))) : 0;
+    fluid_sequencer_send_at(d->sequencer, event, ticks, 0);
+    delete_fluid_event(event);
+}
+
+double FluidSynthOutput::latencyMs() const
+{
+    return d->sink == Sink::Device && d->driver ? deviceBufferMilliseconds() : 0.0;
 }
 
 bool FluidSynthOutput::render(float* left, float* right, int frames)

@@ -20,6 +20,12 @@ public:
 
     static constexpr int AccordionProgram = 21; // General MIDI "Accordion", counted from 0
     static constexpr int Velocity = 100;
+    // The metronome: General MIDI percussion, high wood block on the first
+    // beat of a bar, low wood block on the others.
+    static constexpr int PercussionChannel = 9;
+    static constexpr int AccentClickNote = 76;
+    static constexpr int ClickNote = 77;
+    static constexpr int ClickMilliseconds = 60;
     static constexpr int SampleRate = 44100;
     // Device buffer: PeriodFrames * Periods frames, about 11.6 ms at 44.1 kHz.
     static constexpr int PeriodFrames = 64;
@@ -35,6 +41,13 @@ public:
     QString errorString() const override;
     void play(const QList<int>& notes) override;
     void stop() override;
+    // Queued on FluidSynth's sequencer, which runs on the synthesizer's own
+    // sample clock: the click starts with the block rendered `delayMs` after
+    // the call, to within one block (64 frames, 1.5 ms) and the sequencer's
+    // millisecond.
+    void click(bool accent, double delayMs) override;
+    // The device buffer; none for a buffer sink.
+    double latencyMs() const override;
 
     // Buffer sink only: the next `frames` samples of each channel. False, and
     // nothing written, for a device sink or a synthesizer that did not start.

@@ -14,11 +14,17 @@ public:
         QList<int> notes;
         bool operator==(const Call&) const = default;
     };
+    struct Click {
+        bool accent = false;
+        double delayMs = 0;
+    };
 
     bool available() const override { return isAvailable; }
     QString errorString() const override { return error; }
     void play(const QList<int>& notes) override { calls.append(Call{Call::Play, notes}); }
     void stop() override { calls.append(Call{Call::Stop, {}}); }
+    void click(bool accent, double delayMs) override { clicks.append(Click{accent, delayMs}); }
+    double latencyMs() const override { return latency; }
 
     static Call played(const QList<int>& notes) { return {Call::Play, notes}; }
     static Call stopped() { return {Call::Stop, {}}; }
@@ -26,6 +32,8 @@ public:
     bool isAvailable = true;
     QString error;
     QList<Call> calls;
+    QList<Click> clicks;
+    double latency = 0;
 };
 
 inline char* toString(const RecordingSoundOutput::Call& call)

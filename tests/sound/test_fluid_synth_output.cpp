@@ -156,6 +156,50 @@ private Q_SLOTS:
         QCOMPARE(peakOf(render(*m_synth, Rate / 2)), 0.0f);
     }
 
+    // A metronome click queued ahead starts where it was asked in the
+    // rendered stream, counted from the call, however much was rendered
+    // before it; stopping the accordion's notes leaves it sounding.
+    void clickStartsWhereQueued_data()
+    {
+        QTest::addColumn<double>("delayMs");
+        QTest::addColumn<bool>("accent");
+        QTest::addColumn<int>("renderedBefore");
+        QTest::newRow("at once") << 0.0 << true << 0;
+        QTest::newRow("37 ms, after 1 s") << 37.0 << false << Rate;
+        QTest::newRow("100 ms, after 10 ms") << 100.0 << true << Rate / 100;
+        QTest::newRow("250 ms, after a block") << 250.0 << false << 64;
+    }
+    void clickStartsWhereQueued()
+    {
+        QFETCH(double, delayMs);
+        QFETCH(bool, accent);
+        QFETCH(int, renderedBefore);
+        if (renderedBefore > 0)
+            render(*m_synth, renderedBefore);
+        m_synth->click(accent, delayMs);
+        m_synth->stop();
+        constexpr int Block = 64;
+        int onset = -1;
+        for (int frame = 0; frame < Rate && onset < 0; frame += Block) {
+            const std::vector<float> block = render(*m_synth, Block);
+            QCOMPARE(int(block.size()), Block);
+            for (int k = 0; k < Block; ++k) {
+                if (std::fabs(block[k]) > 1e-4f) {
+                    onset = frame + k;
+                    break;
+                }
+            }
+        }
+        QVERIFY2(onset >= 0, "the click was never heard");
+        const double onsetMs = 1000.0 * onset / Rate;
+        // The sequencer counts whole milliseconds and starts events with the
+        // block being rendered.
+        QVERIFY2(onsetMs >= delayMs - 1.0 && onsetMs <= delayMs + 1.0 + 1000.0 * Block / Rate + 1.0,
+                 qPrintable(QStringLiteral("asked %1 ms, heard at %2 ms").arg(delayMs).arg(onsetMs)));
+        QVERIFY(m_synth->soundingNotes().isEmpty());
+        QCOMPARE(m_synth->latencyMs(), 0.0); // no device buffer in front of a buffer sink
+    }
+
     void noDeviceLeavesTheGameSilent()
     {
         FluidSynthOutput device(FluidSynthOutput::Sink::Device, FluidSynthOutput::findSoundFont(),
@@ -164,6 +208,7 @@ private Q_SLOTS:
         QCOMPARE(device.errorString(), QStringLiteral("no audio device"));
         QVERIFY(device.driverName().isEmpty());
         device.play({36});
+        device.click(true, 0);
         QVERIFY(device.soundingNotes().isEmpty());
         std::vector<float> left(64), right(64);
         QVERIFY(!device.render(left.data(), right.data(), 64));
