@@ -1,6 +1,7 @@
 #include "records/record_reader.h"
 
 #include "base/legacy_text.h"
+#include "records/line_cursor.h"
 #include "records/line_scrambler.h"
 #include "records/pass_phrases.h"
 #include "records/record_format.h"
@@ -38,75 +39,12 @@ QString ScoreEntry::shownName() const
 
 namespace {
 
-// The pieces of a plain line split at every " --- ". The separator is ASCII,
-// so splitting the UTF-8 bytes splits the text at the same places.
 using Piece = std::string_view;
-using Pieces = QVarLengthArray<Piece, 8>;
-
-void splitPieces(std::string_view line, Pieces& pieces)
-{
-    constexpr std::string_view separator(RecordFormat::Separator);
-    pieces.clear();
-    size_t from = 0;
-    for (;;) {
-        const size_t at = line.find(separator, from);
-        if (at == std::string_view::npos) {
-            pieces.append(line.substr(from));
-            return;
-        }
-        pieces.append(line.substr(from, at - from));
-        from = at + separator.size();
-    }
-}
 
 QString toText(Piece piece)
 {
     return decodeLegacyText(QByteArrayView(piece.data(), qsizetype(piece.size())));
 }
-
-// Lines end at CR LF, at a lone LF or at a lone CR. The next CR and the next
-// LF are each searched for again only once passed, so reading a record of
-// many short lines of one kind takes linear time.
-class LineCursor
-{
-public:
-    explicit LineCursor(QByteArrayView data) : m_data(data) {}
-
-    bool atEnd() const { return m_pos >= m_data.size(); }
-
-    QByteArrayView next()
-    {
-        const qsizetype start = m_pos;
-        if (m_nextCr < start)
-            m_nextCr = find('\r', start);
-        if (m_nextLf < start)
-            m_nextLf = find('\n', start);
-        const qsizetype i = std::min(m_nextCr, m_nextLf);
-        const QByteArrayView line = m_data.sliced(start, i - start);
-        qsizetype next = i;
-        if (next < m_data.size()) {
-            if (m_data[next] == '\r' && next + 1 < m_data.size() && m_data[next + 1] == '\n')
-                next += 2;
-            else
-                next += 1;
-        }
-        m_pos = next;
-        return line;
-    }
-
-private:
-    // The first `c` at or after `from`, or the end.
-    qsizetype find(char c, qsizetype from) const
-    {
-        const void* at = std::memchr(m_data.data() + from, c, size_t(m_data.size() - from));
-        return at ? qsizetype(static_cast<const char*>(at) - m_data.data()) : m_data.size();
-    }
-
-    QByteArrayView m_data;
-    qsizetype m_pos = 0;
-    qsizetype m_nextCr = -1;
-    qsizetype m_nextLf = -1;
-};
 
 std::optional<double> parseNumber(QStringView text)
 {
@@ -197,6 +135,11 @@ std::optional<qint64> TimestampToSeconds(QStringView text)
     return secondsOf(text);
 }
 
+std::optional<qint64> TimestampToSeconds(QByteArrayView text)
+{
+    return secondsOf(text);
+}
+
 RecordVerdict CheckRecord(const QByteArray& content, const QString& fileName, GameMode gameMode)
 {
     RecordVerdict verdict;
@@ -234,11 +177,11 @@ RecordVerdict CheckRecord(const QByteArray& content, const QString& fileName, Ga
     qint64 previousTime = 0;  // 01-01-1970 00:00:00
     int previousPoints = 0;
 
-    Pieces pieces;
+    LinePieces pieces;
     while (!lines.atEnd()) {
         if (!DecodeLineBytes(lines.next(), keyStream, plain))
             return reject(unknown);
-        splitPieces(std::string_view(plain.constData(), size_t(plain.size())), pieces);
+        SplitLinePieces(std::string_view(plain.constData(), size_t(plain.size())), pieces);
         const Piece keyword = pieces.front();
         if (keyword == "ADDSCORE") {
             if (pieces.size() < 5)
