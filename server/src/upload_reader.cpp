@@ -2,7 +2,9 @@
 
 #include "upload_rules.h"
 
+#include "records/line_cursor.h"
 #include "records/line_scrambler.h"
+#include "records/record_plausibility.h"
 #include "records/pass_phrases.h"
 #include "records/record_format.h"
 
@@ -33,44 +35,6 @@ QString unknownGameMode(const QString& mode)
 
 namespace {
 
-// The lines of a record one after another: they end at CR LF, at a lone LF
-// or at a lone CR, as in the local reader. The next CR and the next LF are
-// each searched for again only once passed, so a text of many short lines
-// takes linear time, and no list of lines is made.
-class LineReader
-{
-public:
-    explicit LineReader(QByteArrayView data) : m_data(data) {}
-
-    bool atEnd() const { return m_pos >= m_data.size(); }
-
-    QByteArrayView next()
-    {
-        const qsizetype start = m_pos;
-        if (m_nextCr < start)
-            m_nextCr = find('\r', start);
-        if (m_nextLf < start)
-            m_nextLf = find('\n', start);
-        const qsizetype end = std::min(m_nextCr, m_nextLf);
-        m_pos = end;
-        if (m_pos < m_data.size())
-            m_pos += (m_data[m_pos] == '\r' && m_pos + 1 < m_data.size() && m_data[m_pos + 1] == '\n') ? 2 : 1;
-        return m_data.sliced(start, end - start);
-    }
-
-private:
-    qsizetype find(char c, qsizetype from) const
-    {
-        const void* at = std::memchr(m_data.data() + from, c, size_t(m_data.size() - from));
-        return at ? qsizetype(static_cast<const char*>(at) - m_data.data()) : m_data.size();
-    }
-
-    QByteArrayView m_data;
-    qsizetype m_pos = 0;
-    qsizetype m_nextCr = -1;
-    qsizetype m_nextLf = -1;
-};
-
 bool isRecordName(const QString& name)
 {
     if (name.size() != 18 || !name.endsWith(QLatin1String(RecordFormat::Extension)))
@@ -97,7 +61,7 @@ qsizetype trailingBreak(QByteArrayView text)
 template <typename Add>
 bool addJoinedLines(QByteArrayView content, Add add)
 {
-    LineReader lines(content);
+    LineCursor lines(content);
     qsizetype emptyLines = 0;  // held back until a line with text follows
     bool first = true;
     while (!lines.atEnd()) {
@@ -145,7 +109,7 @@ std::optional<QString> fieldProblem(QByteArrayView content, const QString& passP
 {
     static constexpr QByteArrayView userName("USERNAME --- ");
     const QByteArray keyStream = LineKeyStream(passPhrase);
-    LineReader lines(content);
+    LineCursor lines(content);
     QByteArray plain;
     QByteArray name;
     qsizetype longLine = 0;  // the first line too long (1-based), or 0
@@ -238,19 +202,20 @@ QByteArray RecordContentKey(QByteArrayView content)
     return hash.result().toHex();
 }
 
-UploadedRecord ReadUploadedRecord(QByteArrayView content, const QByteArray& contentKey)
+UploadedRecord ReadUploadedRecord(QByteArrayView content, const QByteArray& contentKey, qint64 now)
 {
     UploadedRecord record;
     // The reader takes a QByteArray; this one borrows the upload's bytes.
     const QByteArray bytes = QByteArray::fromRawData(content.data(), content.size());
     record.contentKey = contentKey.isEmpty() ? RecordContentKey(content) : contentKey;
-    auto reject = [&record](const QString& reason) {
+    auto reject = [&record](const QString& reason, const char* kind = UploadReason::FormatKind) {
         record.outcome = UploadedRecord::Outcome::Rejected;
         record.reason = reason;
+        record.rejectKind = kind;
         return record;
     };
 
-    LineReader lines(content);
+    LineCursor lines(content);
     const QString passPhrase = lines.atEnd() ? QStringLiteral("0") : GetPassPhrase(QString::fromUtf8(lines.next()));
     if (lines.atEnd() || passPhrase == QLatin1String("0")) {
         // The local reader words these cases: no line 2, or an unknown key-id.
@@ -261,7 +226,7 @@ UploadedRecord ReadUploadedRecord(QByteArrayView content, const QByteArray& cont
     if (!storedName)
         return reject(QLatin1String(RejectReason::UnknownReason));
     if (!isRecordName(*storedName))
-        return reject(UploadReason::recordNameNotValid(*storedName));
+        return reject(UploadReason::recordNameNotValid(*storedName), UploadReason::FieldKind);
 
     // The mode decides how the record is scored, so find it first.
     static const QString prefix = QStringLiteral("GAMEMODE") + QLatin1String(RecordFormat::Separator);
@@ -289,11 +254,17 @@ UploadedRecord ReadUploadedRecord(QByteArrayView content, const QByteArray& cont
     if (verdict.outcome == RecordVerdict::Outcome::Corrupted)
         return reject(verdict.reason);
     if (!mode)
-        return reject(QLatin1String(UploadReason::GameModeMissing));
+        return reject(QLatin1String(UploadReason::GameModeMissing), UploadReason::GameModeKind);
     if (!known)
-        return reject(UploadReason::unknownGameMode(*mode));
+        return reject(UploadReason::unknownGameMode(*mode), UploadReason::GameModeKind);
     if (std::optional<QString> problem = fieldProblem(content, passPhrase, verdict.entry.date))
-        return reject(*problem);
+        return reject(*problem, UploadReason::FieldKind);
+    // A record without a score is only counted; one with a score must be a
+    // game the game could have written as it was played.
+    if (verdict.outcome == RecordVerdict::Outcome::Accepted) {
+        if (std::optional<PlausibilityProblem> problem = CheckPlausibility(content, *mode, now))
+            return reject(problem->reason, PlausibilityKindName(problem->kind));
+    }
 
     record.gameMode = *mode;
     record.entry = verdict.entry;

@@ -198,7 +198,8 @@ public:
     std::optional<PlausibilityProblem> run(QByteArrayView content);
 
 private:
-    std::optional<PlausibilityProblem> header(int lineNumber, const LinePieces& pieces);
+    // The header line at `position` among the lines with text.
+    std::optional<PlausibilityProblem> header(int lineNumber, int position, const LinePieces& pieces);
     std::optional<PlausibilityProblem> answer(const LinePieces& pieces);
     std::optional<PlausibilityProblem> answerButton(int k, std::string_view name, qint64 index, qint64 points);
     std::optional<PlausibilityProblem> answerTime(int k, qint64 when, qint64 index);
@@ -241,20 +242,23 @@ std::optional<PlausibilityProblem> RecordCheck::run(QByteArrayView content)
     QByteArray plain;
     LinePieces pieces;
     bool totalSeen = false;
-    int lastLine = 1;
+    // The lines with text so far: empty lines (readers pass over them) take
+    // no place of an entry; reasons name a line by its number in the file.
+    int position = 1;
     for (int lineNumber = 2; !lines.atEnd(); ++lineNumber) {
         if (!DecodeLineBytes(lines.next(), keyStream, plain))
             return layout(lineNumber, "a line of the record");
+        if (plain.isEmpty())
+            continue;
         const std::string_view line(plain.constData(), size_t(plain.size()));
-        if (lineNumber == 2) {
+        if (++position == 2) {
             m_recordName.assign(line);
-            lastLine = 2;
             continue;
         }
         SplitLinePieces(line, pieces);
         std::optional<PlausibilityProblem> problem;
-        if (lineNumber <= LastHeaderLine) {
-            problem = header(lineNumber, pieces);
+        if (position <= LastHeaderLine) {
+            problem = header(lineNumber, position, pieces);
         } else if (totalSeen) {
             return PlausibilityProblem{Kind::Layout,
                                        QStringLiteral("Line %1 comes after the TOTALSCORE entry").arg(lineNumber)};
@@ -268,19 +272,21 @@ std::optional<PlausibilityProblem> RecordCheck::run(QByteArrayView content)
         }
         if (problem)
             return problem;
-        lastLine = lineNumber;
     }
-    if (lastLine < LastHeaderLine)
-        return layout(lastLine + 1, HeaderNames[size_t(lastLine + 1 - FirstHeaderLine)]);
+    if (position < LastHeaderLine) {
+        const int missing = std::max(position + 1, FirstHeaderLine);
+        return PlausibilityProblem{Kind::Layout, QStringLiteral("Record ends before %1")
+                                                     .arg(QLatin1String(HeaderNames[size_t(missing - FirstHeaderLine)]))};
+    }
     return std::nullopt;
 }
 
-std::optional<PlausibilityProblem> RecordCheck::header(int lineNumber, const LinePieces& pieces)
+std::optional<PlausibilityProblem> RecordCheck::header(int lineNumber, int position, const LinePieces& pieces)
 {
-    const HeaderLine& expected = HeaderLines[size_t(lineNumber - FirstHeaderLine)];
+    const HeaderLine& expected = HeaderLines[size_t(position - FirstHeaderLine)];
     const bool fieldsFit = expected.fields == 0 ? pieces.size() >= 2 : pieces.size() == expected.fields;
     if (pieces[0] != expected.keyword || !fieldsFit)
-        return layout(lineNumber, HeaderNames[size_t(lineNumber - FirstHeaderLine)]);
+        return layout(lineNumber, HeaderNames[size_t(position - FirstHeaderLine)]);
     const std::string_view value = pieces[1];
     if (expected.keyword == "TIMESTAMP") {
         const std::optional<qint64> started = TimestampToSeconds(QByteArrayView(value.data(), qsizetype(value.size())));
@@ -296,7 +302,7 @@ std::optional<PlausibilityProblem> RecordCheck::header(int lineNumber, const Lin
         m_difficulty = difficultyOf(value);
         if (m_difficulty < 0)
             return PlausibilityProblem{Kind::Difficulty,
-                                       QStringLiteral("Difficulty not one of the game's: %1").arg(text(value))};
+                                       QStringLiteral("Difficulty not one the game has: %1").arg(text(value))};
     }
     return std::nullopt;
 }

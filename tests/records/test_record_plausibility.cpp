@@ -348,7 +348,7 @@ void TestRecordPlausibility::forgedRecordsAreRefused_data()
     Forged difficulty = good;
     difficulty.difficulty = QStringLiteral("Impossible (9999)");
     QTest::newRow("unknown difficulty") << difficulty.bytes() << "Training"
-                                        << "Difficulty not one of the game's: Impossible (9999)";
+                                        << "Difficulty not one the game has: Impossible (9999)";
     Forged renamed = good;
     renamed.recordName = QStringLiteral("01012000000000.ats");
     QTest::newRow("record name unrelated to the time stamp")
@@ -433,6 +433,13 @@ void TestRecordPlausibility::forgedRecordsAreRefused_data()
                             RecordFormat::difficultyLine(QStringLiteral("Easy (48)")),
                             base.answer(11, QStringLiteral("C"), 29, 500)});
     QTest::newRow("header lines out of order") << headerless << "Training" << "Line 3 is not the USERNAME entry";
+    QByteArray blankLines = good.bytes();
+    blankLines.insert(blankLines.indexOf("\r\n") + 2, "\r\n");
+    blankLines += "\r\n\r\n";
+    QTest::newRow("empty lines, which readers pass over") << blankLines << "Training" << "";
+    const QByteArray cut = Fixture::scrambled({Fixture::nameAt(base.started), RecordFormat::userNameLine("Anna"),
+                                               RecordFormat::timestampLine(Fixture::at(base.started))});
+    QTest::newRow("header cut short") << cut << "Training" << "Record ends before the GAMEMODE entry";
 
     // Reverse Training: the index is the place of the chosen answer.
     auto reverse = [&base](const QList<std::tuple<QString, int, qint64>>& answers) {

@@ -94,7 +94,7 @@ void writeGames(const QString& root, GameMode mode, int count)
         const QString started = RecordFormat::timestamp(startOf(k));
         const int score = 1000 - 7 * k;
         Fixture::writeGame(root, mode, started, Player,
-                           Fixture::answers(started, {score}) << RecordFormat::totalScoreLine(score),
+                           Fixture::playedAnswers(mode, started, {score}) << RecordFormat::totalScoreLine(score),
                            k % 11);
     }
 }

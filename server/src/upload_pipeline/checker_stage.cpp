@@ -5,6 +5,7 @@
 #include "upload_pipeline/uploads_in_hand.h"
 #include "upload_reader.h"
 
+#include <QDateTime>
 #include <QDebug>
 
 CheckerStage::CheckerStage(WorkQueue<UploadJob>& jobs, WorkQueue<CheckedUpload>& checked,
@@ -65,12 +66,13 @@ CheckedUpload CheckerStage::check(const UploadJob& job) const
     for (QByteArrayView record : records)
         keys.append(RecordContentKey(record));
     const QList<bool> known = m_storedKeys.contains(keys);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
     for (qsizetype i = 0; i < records.size(); ++i) {
         if (known[i]) {
             ++summary.known;
             continue;
         }
-        UploadedRecord record = ReadUploadedRecord(records[i], keys[i]);
+        UploadedRecord record = ReadUploadedRecord(records[i], keys[i], now);
         switch (record.outcome) {
         case UploadedRecord::Outcome::Rejected:
             ++summary.rejected;

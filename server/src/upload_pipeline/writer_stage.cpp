@@ -4,6 +4,7 @@
 #include "upload_reader.h"
 #include "upload_rules.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QMap>
 #include <QStringList>
@@ -106,6 +107,7 @@ std::optional<RankedScores> WriterStage::readMode(const QString& gameMode, QStri
     ScoreStore::ModeState state;
     QList<ScoreStore::HiddenScore> toHide;
     QMap<QString, int> reasons;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
     const bool read = m_store->readScores(
         gameMode,
         [&](StoredScore&& score, bool hidden) {
@@ -115,7 +117,7 @@ std::optional<RankedScores> WriterStage::readMode(const QString& gameMode, QStri
                 ++state.hidden;
                 return;
             }
-            if (std::optional<QString> problem = UploadRules::storedScoreProblem(score.entry)) {
+            if (std::optional<QString> problem = UploadRules::storedScoreProblem(gameMode, score.entry, now)) {
                 ++reasons[*problem];
                 toHide.append({score.id, std::move(*problem)});
                 return;
