@@ -55,7 +55,12 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const QString& de
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Quintara score server: serves the online high-score tables and takes score uploads.\n"
-        "The PostgreSQL password may also come from the PGPASSWORD environment variable."));
+        "The PostgreSQL password may also come from the PGPASSWORD environment variable.\n"
+        "\n"
+        "Commands on the same database, each with its own --help:\n"
+        "  quintara-server admin [--database URL] COMMAND ...   moderation: a player's scores, hiding and\n"
+        "      showing again a score or a player (with a reason), the moderation log\n"
+        "  quintara-server backup [--database URL] --to FILE   a copy of a SQLite database while it is in use"));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption listen(

@@ -79,7 +79,7 @@ void WriterStage::run(std::promise<Opened>* opened)
 
 std::optional<RankedByMode> WriterStage::open(QString* error)
 {
-    if (!m_store->open(error))
+    if (!m_store->open(error) || !readHides(error))
         return std::nullopt;
     RankedByMode scores;
     for (const QString& mode : GameMode::texts()) {
@@ -101,6 +101,20 @@ std::optional<RankedByMode> WriterStage::open(QString* error)
     return scores;
 }
 
+bool WriterStage::readHides(QString* error)
+{
+    // The counter first: a change after it is read is noticed at the next refresh.
+    const std::optional<qint64> changes = m_store->hideChanges(error);
+    if (!changes)
+        return false;
+    std::optional<QSet<QString>> players = m_store->hiddenPlayers(error);
+    if (!players)
+        return false;
+    m_knownHideChanges = *changes;
+    m_hiddenPlayers = std::move(*players);
+    return true;
+}
+
 std::optional<RankedScores> WriterStage::readMode(const QString& gameMode, QString* error)
 {
     RankedScores ranked;
@@ -113,10 +127,8 @@ std::optional<RankedScores> WriterStage::readMode(const QString& gameMode, QStri
         [&](StoredScore&& score, bool hidden) {
             ++state.count;
             state.maxId = std::max(state.maxId, score.id);
-            if (hidden) {
-                ++state.hidden;
+            if (hidden)
                 return;
-            }
             if (std::optional<QString> problem = UploadRules::storedScoreProblem(gameMode, score.entry, now)) {
                 ++reasons[*problem];
                 toHide.append({score.id, std::move(*problem)});
@@ -134,8 +146,10 @@ std::optional<RankedScores> WriterStage::readMode(const QString& gameMode, QStri
         for (auto it = reasons.cbegin(); it != reasons.cend(); ++it)
             counts.append(QStringLiteral("%1: %2").arg(it.key()).arg(it.value()));
         QString hideError;
-        if (m_store->hideScores(toHide, &hideError)) {
-            state.hidden += toHide.size();
+        if (const std::optional<qint64> changes = m_store->hideScores(toHide, QStringLiteral("upload rules"), &hideError)) {
+            // This server's own change alone: nothing else to read again.
+            if (*changes == m_knownHideChanges + 1)
+                m_knownHideChanges = *changes;
             qWarning().noquote() << QStringLiteral("hid %1 stored %2 scores that break the upload rules (%3)")
                                         .arg(toHide.size())
                                         .arg(gameMode, counts.join(QStringLiteral("; ")));
@@ -216,7 +230,9 @@ UploadResult WriterStage::finishUpload(CheckedUpload& upload, const ScoreStore::
         ScoreStore::ModeState& known = m_known[stored.gameMode];
         ++known.count;
         known.maxId = std::max(known.maxId, ids[i]);
-        batch->arrived[stored.gameMode].append(std::move(stored));
+        // A hidden player's new scores are stored, and left out like the others.
+        if (!m_hiddenPlayers.contains(stored.entry.playerName))
+            batch->arrived[stored.gameMode].append(std::move(stored));
     }
     qInfo().noquote() << QStringLiteral("upload from %1: received %2, stored %3, already known %4, "
                                         "without a score %5, rejected %6")
@@ -233,13 +249,21 @@ void WriterStage::refreshFromStore()
 {
     QString error;
     const std::optional<QHash<QString, ScoreStore::ModeState>> states = m_store->modeStates(&error);
-    if (!states) {
+    const std::optional<qint64> changes = states ? m_store->hideChanges(&error) : std::nullopt;
+    if (!changes) {
         qWarning().noquote() << "cannot look for new scores:" << error;
+        return;
+    }
+    // A score or a player hidden or shown again, by any process: every mode
+    // is read again, with the hidden players as they are now.
+    const bool hidesChanged = *changes != m_knownHideChanges;
+    if (hidesChanged && !readHides(&error)) {
+        qWarning().noquote() << "cannot read what is hidden:" << error;
         return;
     }
     StoredBatch batch;
     for (const QString& mode : GameMode::texts()) {
-        if (states->value(mode) == m_known.value(mode))
+        if (!hidesChanged && states->value(mode) == m_known.value(mode))
             continue;
         std::optional<RankedScores> scores = readMode(mode, &error);
         if (scores)
