@@ -1,6 +1,7 @@
 #include "upload_pipeline/checker_stage.h"
 
 #include "form_decoding.h"
+#include "server_metrics.h"
 #include "upload_pipeline/stored_keys.h"
 #include "upload_pipeline/uploads_in_hand.h"
 #include "upload_reader.h"
@@ -9,11 +10,12 @@
 #include <QDebug>
 
 CheckerStage::CheckerStage(WorkQueue<UploadJob>& jobs, WorkQueue<CheckedUpload>& checked,
-                           const StoredKeys& storedKeys, UploadsInHand& inHand)
+                           const StoredKeys& storedKeys, UploadsInHand& inHand, ServerMetrics& metrics)
     : m_jobs(jobs)
     , m_checked(checked)
     , m_storedKeys(storedKeys)
     , m_inHand(inHand)
+    , m_metrics(metrics)
 {
 }
 
@@ -76,6 +78,7 @@ CheckedUpload CheckerStage::check(const UploadJob& job) const
         switch (record.outcome) {
         case UploadedRecord::Outcome::Rejected:
             ++summary.rejected;
+            m_metrics.countRecords("rejected", 1, record.rejectKind ? record.rejectKind : "format");
             summary.rejections.append(QStringLiteral("Record %1: %2").arg(i + 1).arg(record.reason));
             break;
         case UploadedRecord::Outcome::NoScore:

@@ -1,5 +1,6 @@
 #include "upload_pipeline/writer_stage.h"
 
+#include "server_metrics.h"
 #include "upload_pipeline/stored_keys.h"
 #include "upload_reader.h"
 #include "upload_rules.h"
@@ -14,12 +15,13 @@
 
 WriterStage::WriterStage(std::unique_ptr<ScoreStore> store, int refreshSeconds,
                          WorkQueue<CheckedUpload>& checked, WorkQueue<StoredBatch>& stored,
-                         StoredKeys& storedKeys)
+                         StoredKeys& storedKeys, ServerMetrics& metrics)
     : m_store(std::move(store))
     , m_refreshSeconds(refreshSeconds)
     , m_checked(checked)
     , m_stored(stored)
     , m_storedKeys(storedKeys)
+    , m_metrics(metrics)
 {
 }
 
@@ -58,6 +60,7 @@ void WriterStage::run(std::promise<Opened>* opened)
         opened->set_value({std::nullopt, error.isEmpty() ? QStringLiteral("cannot open the store") : error});
         return;
     }
+    m_metrics.storeAnswered();
     opened->set_value({std::move(scores), QString()});
 
     using Clock = std::chrono::steady_clock;
@@ -188,6 +191,10 @@ StoredBatch WriterStage::storeTogether(std::deque<CheckedUpload> uploads)
         outcomes.reset();
         error = *lost;
     }
+    if (outcomes)
+        m_metrics.storeAnswered();
+    else if (!scores.isEmpty())
+        m_metrics.storeFailed(error);
     StoredBatch batch;
     qsizetype next = 0;
     for (CheckedUpload& upload : uploads) {
@@ -242,6 +249,9 @@ UploadResult WriterStage::finishUpload(CheckedUpload& upload, const ScoreStore::
                              .arg(summary.known)
                              .arg(summary.noScore)
                              .arg(summary.rejected);
+    m_metrics.countRecords("stored", summary.stored);
+    m_metrics.countRecords("known", summary.known);
+    m_metrics.countRecords("no_score", summary.noScore);
     return result;
 }
 
@@ -251,9 +261,13 @@ void WriterStage::refreshFromStore()
     const std::optional<QHash<QString, ScoreStore::ModeState>> states = m_store->modeStates(&error);
     const std::optional<qint64> changes = states ? m_store->hideChanges(&error) : std::nullopt;
     if (!changes) {
-        qWarning().noquote() << "cannot look for new scores:" << error;
+        m_metrics.storeFailed(error);
         return;
     }
+    if (const std::optional<QString> lost = m_store->fileProblem())
+        m_metrics.storeFailed(*lost);
+    else
+        m_metrics.storeAnswered();
     // A score or a player hidden or shown again, by any process: every mode
     // is read again, with the hidden players as they are now.
     const bool hidesChanged = *changes != m_knownHideChanges;

@@ -24,13 +24,14 @@
 #include <optional>
 #include <thread>
 
+class ServerMetrics;
 class StoredKeys;
 
 class WriterStage
 {
 public:
     WriterStage(std::unique_ptr<ScoreStore> store, int refreshSeconds, WorkQueue<CheckedUpload>& checked,
-                WorkQueue<StoredBatch>& stored, StoredKeys& storedKeys);
+                WorkQueue<StoredBatch>& stored, StoredKeys& storedKeys, ServerMetrics& metrics);
     ~WriterStage();
     WriterStage(const WriterStage&) = delete;
     WriterStage& operator=(const WriterStage&) = delete;
@@ -72,6 +73,7 @@ private:
     WorkQueue<CheckedUpload>& m_checked;
     WorkQueue<StoredBatch>& m_stored;
     StoredKeys& m_storedKeys;
+    ServerMetrics& m_metrics;
     // What the store held per mode when last read or written, to notice
     // another server's scores.
     QHash<QString, ScoreStore::ModeState> m_known;
