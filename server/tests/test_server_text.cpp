@@ -247,6 +247,22 @@ void TestServerText::options()
         parsed = ParseServerOptions(QStringList{QStringLiteral("s")} + bad, db, QString());
         QVERIFY2(!parsed.options, qPrintable(bad.join(' ')));
     }
+    // HTTPS with a certificate and its key; plain HTTP without.
+    QVERIFY(!ParseServerOptions({QStringLiteral("s")}, db, QString()).options->tls());
+    parsed = ParseServerOptions({QStringLiteral("s"), QStringLiteral("--tls-cert"), QStringLiteral("/e/cert.pem"),
+                                 QStringLiteral("--tls-key"), QStringLiteral("/e/key.pem")},
+                                db, QString());
+    QVERIFY(parsed.options && parsed.options->tls());
+    QCOMPARE(parsed.options->tlsCertFile, QStringLiteral("/e/cert.pem"));
+    QCOMPARE(parsed.options->tlsKeyFile, QStringLiteral("/e/key.pem"));
+    for (const QStringList& bad : {QStringList{QStringLiteral("--tls-cert"), QStringLiteral("/e/cert.pem")},
+                                   QStringList{QStringLiteral("--tls-key"), QStringLiteral("/e/key.pem")},
+                                   QStringList{QStringLiteral("--tls-cert"), QString(), QStringLiteral("--tls-key"),
+                                               QStringLiteral("/e/key.pem")}}) {
+        parsed = ParseServerOptions(QStringList{QStringLiteral("s")} + bad, db, QString());
+        QVERIFY2(!parsed.options, qPrintable(bad.join(' ')));
+        QCOMPARE(parsed.exitCode, 2);
+    }
     parsed = ParseServerOptions({QStringLiteral("s"), QStringLiteral("--help")}, db, QString());
     QVERIFY(!parsed.options);
     QCOMPARE(parsed.exitCode, 0);
