@@ -173,10 +173,11 @@ Figures run(int port, int clients, long maxRequests, std::chrono::milliseconds l
     return figures;
 }
 
-// A record as the game writes it, made with the game's own scrambler.
+// A record as the game writes it, made with the game's own scrambler: a game
+// between 2009 and 2024, its answers one a second after the start countdown.
 QByteArray makeRecord(const QString& mode, qint64 index)
 {
-    const QDateTime started = QDateTime(QDate(2009, 1, 1), QTime(0, 0)).addSecs(index * 97);
+    const QDateTime started = QDateTime(QDate(2009, 1, 1), QTime(0, 0)).addSecs(index * 97 % 500'000'000);
     const int phrase = int(index % PassPhraseCount);
     const QString passPhrase = PassPhrase(phrase);
     QStringList lines{RecordFormat::fileName(started),
@@ -184,12 +185,13 @@ QByteArray makeRecord(const QString& mode, qint64 index)
                       RecordFormat::timestampLine(started), RecordFormat::gameModeLine(mode),
                       RecordFormat::difficultyLine(QStringLiteral("Easy (48)"))};
     const bool knockout = mode == QLatin1String("Knockout");
+    const int answerIndex = mode == QLatin1String("Reverse Training") ? 3 : 29;  // a choice, or the button
     const int answers = 3 + int(index % 9);
     qint64 total = 0;
     for (int a = 0; a < answers; ++a) {
         const int points = knockout ? 0 : 10 + int((index * 7919 + a * 104729) % 90);
         total += points;
-        lines << RecordFormat::addScoreLine(started.addSecs(a + 1), QStringLiteral("C"), 29, points);
+        lines << RecordFormat::addScoreLine(started.addSecs(10 + a + 1), QStringLiteral("C"), answerIndex, points);
     }
     lines << RecordFormat::totalScoreLine(knockout ? answers : total);
     QByteArray bytes = KeyIds().at(phrase).toLatin1() + "\r\n";

@@ -8,7 +8,7 @@
 #include "server_options.h"
 
 // Runs the server until it is stopped. Prints one line
-// "quintara-server listening on http://HOST:PORT" to stdout once it accepts
+// "quintara-server listening on http://HOST:PORT" (https with TLS) to stdout once it accepts
 // connections. Without a `control`, SIGINT and SIGTERM stop it; with one,
 // signals are left to the program and control->stop() stops it. Returns the
 // process exit code.

@@ -1,5 +1,7 @@
 // quintara-server: the Quintara score server.
 
+#include "admin/admin_command.h"
+#include "admin/backup_command.h"
 #include "http_server.h"
 #include "server_options.h"
 
@@ -26,6 +28,12 @@ int main(int argc, char* argv[])
 
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString defaultDatabase = QDir(dataFolder).filePath(QStringLiteral("scores.db"));
+    // The commands besides serving: moderation and backups on the same database.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1 && arguments[1] == QLatin1String("admin"))
+        return RunAdmin(arguments.mid(2), defaultDatabase, qEnvironmentVariable("PGPASSWORD"));
+    if (arguments.size() > 1 && arguments[1] == QLatin1String("backup"))
+        return RunBackup(arguments.mid(2), defaultDatabase);
     const ParsedOptions parsed = ParseServerOptions(QCoreApplication::arguments(), defaultDatabase,
                                                     qEnvironmentVariable("PGPASSWORD"));
     if (!parsed.options) {

@@ -1,9 +1,9 @@
 #include "score_service.h"
 
 ScoreService::ScoreService(std::unique_ptr<ScoreStore> store, int refreshSeconds, Publish publish)
-    : m_checker(m_jobs, m_checked, m_storedKeys, m_inHand)
-    , m_writer(std::move(store), refreshSeconds, m_checked, m_stored, m_storedKeys)
-    , m_publisher(m_stored, m_inHand, std::move(publish))
+    : m_checker(m_jobs, m_checked, m_storedKeys, m_inHand, m_metrics)
+    , m_writer(std::move(store), refreshSeconds, m_checked, m_stored, m_storedKeys, m_metrics)
+    , m_publisher(m_stored, m_inHand, std::move(publish), m_metrics)
 {
 }
 
@@ -41,6 +41,11 @@ void ScoreService::waitUntilIdle()
 int ScoreService::checkedWaiting()
 {
     return int(m_checked.size());
+}
+
+ServerMetrics::Depths ScoreService::depths()
+{
+    return {m_jobs.size(), m_checked.size(), m_stored.size(), m_inHand.inHand()};
 }
 
 void ScoreService::submitUpload(UploadJob job)

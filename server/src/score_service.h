@@ -10,6 +10,7 @@
 // writer stores the next uploads and the checker reads the ones after.
 
 #include "score_store.h"
+#include "server_metrics.h"
 #include "upload_pipeline/checker_stage.h"
 #include "upload_pipeline/published_tables.h"
 #include "upload_pipeline/publisher_stage.h"
@@ -53,12 +54,17 @@ public:
 
     // Uploads read by the checker and waiting for the writer (for tests and diagnostics).
     int checkedWaiting();
+    // The uploads at each stage now, for the metrics.
+    ServerMetrics::Depths depths();
+    // What the service and the HTTP side count, and whether the store answers.
+    ServerMetrics& metrics() { return m_metrics; }
 
     // Blocks until no upload is queued or in hand (each answered, that is,
     // handed to its `done`), or the service stops. Not from a service thread.
     void waitUntilIdle();
 
 private:
+    ServerMetrics m_metrics;
     UploadsInHand m_inHand{MaxPendingUploads, MaxPendingBytes};
     StoredKeys m_storedKeys;
     WorkQueue<UploadJob> m_jobs;        // to the checker

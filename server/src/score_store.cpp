@@ -1,14 +1,11 @@
 #include "score_store.h"
 
+#include "sql_score_store.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QVariant>
-
-#include <atomic>
 
 #include <sys/stat.h>
 
@@ -19,66 +16,23 @@ constexpr int ScoreColumns = 9;
 constexpr char InsertColumns[] = "INSERT INTO scores (content_key, game_mode, record_name, player, stamp, "
                                  "stamp_seconds, score, finished, uploaded_at) VALUES ";
 
-class SqlScoreStore final : public ScoreStore
+// The values of one row of the insert, from placeholder `first` on.
+void bindScore(QSqlQuery& insert, int first, const ScoreStore::NewScore& score, qint64 now)
 {
-public:
-    explicit SqlScoreStore(const DatabaseUrl& url)
-        : m_url(url)
-        , m_connectionName(QStringLiteral("quintara-store-%1").arg(++s_counter))
-    {
-    }
+    insert.bindValue(first, QString::fromLatin1(score.contentKey));
+    insert.bindValue(first + 1, score.gameMode);
+    insert.bindValue(first + 2, score.entry.fileName);
+    insert.bindValue(first + 3, score.entry.playerName);
+    insert.bindValue(first + 4, score.entry.date);
+    insert.bindValue(first + 5, score.dateSeconds ? QVariant(*score.dateSeconds)
+                                                  : QVariant(QMetaType::fromType<qlonglong>()));
+    insert.bindValue(first + 6, score.entry.score);
+    insert.bindValue(first + 7, score.entry.finished ? 1 : 0);
+    insert.bindValue(first + 8, now);
+}
 
-    ~SqlScoreStore() override
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-            if (db.isValid())
-                db.close();
-        }
-        QSqlDatabase::removeDatabase(m_connectionName);
-    }
+} // namespace
 
-    bool open(QString* error) override;
-    bool readScores(const QString& gameMode, const EachScore& each, QString* error) override;
-    bool readContentKeys(const EachKey& each, QString* error) override;
-    std::optional<QHash<QString, ModeState>> modeStates(QString* error) override;
-    bool hideScores(const QList<HiddenScore>& scores, QString* error) override;
-    std::optional<QList<UploadOutcome>> storeUploads(const QList<QList<NewScore>>& uploads,
-                                                     QString* error) override;
-    std::optional<QString> fileProblem() override;
-
-private:
-    // Which file a path names: its device and inode.
-    struct FileIdentity
-    {
-        dev_t device = 0;
-        ino_t inode = 0;
-        bool operator==(const FileIdentity&) const = default;
-    };
-    static std::optional<FileIdentity> identityOf(const QString& path);
-    // Lets go of the pages a whole read brought into SQLite's cache.
-    void releaseCache();
-
-    bool postgres() const { return m_url.kind == DatabaseUrl::Kind::Postgresql; }
-    QSqlDatabase db() const { return QSqlDatabase::database(m_connectionName, false); }
-    bool connect(QString* error);
-    bool ensureConnected(QString* error);
-    bool migrate(QString* error);
-    bool fail(const QSqlError& sqlError, const QString& what, QString* error);
-    bool exec(QSqlQuery& query, const QString& statement, QString* error);
-    // Runs the prepared insert for each of `scores`; the new ids, or nothing with `error`.
-    std::optional<QList<qint64>> insertScores(QSqlQuery& insert, const QList<NewScore>& scores, QString* error);
-    // The same in statements of many rows each: one round trip to a
-    // PostgreSQL server for a whole upload rather than one per score.
-    std::optional<QList<qint64>> insertScoresInRows(const QList<NewScore>& scores, QString* error);
-
-    DatabaseUrl m_url;
-    QString m_connectionName;
-    // The SQLite file and its write-ahead log as opened (the log once it is there).
-    std::optional<FileIdentity> m_file;
-    std::optional<FileIdentity> m_log;
-    static inline std::atomic<int> s_counter{0};
-};
 
 std::optional<SqlScoreStore::FileIdentity> SqlScoreStore::identityOf(const QString& path)
 {
@@ -213,8 +167,8 @@ bool SqlScoreStore::ensureConnected(QString* error)
 bool SqlScoreStore::migrate(QString* error)
 {
     QSqlDatabase database = db();
-    if (!database.transaction())
-        return fail(database.lastError(), QStringLiteral("cannot start the schema transaction"), error);
+    if (!beginWriting(error))
+        return false;
     QSqlQuery query(database);
     auto rollback = [&database]() {
         database.rollback();
@@ -245,6 +199,23 @@ bool SqlScoreStore::migrate(QString* error)
                        "score_id BIGINT PRIMARY KEY REFERENCES scores (id), "
                        "reason TEXT NOT NULL, "
                        "hidden_at BIGINT NOT NULL)"),
+        // Version 3: players the tables leave out, whatever they upload; the
+        // log of every hide and unhide; and the hide counter, one more with
+        // every change, by which every server notices a change.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS hidden_players ("
+                       "player TEXT PRIMARY KEY, "
+                       "reason TEXT NOT NULL, "
+                       "hidden_at BIGINT NOT NULL)"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS moderation_log ("
+                       "%1, "
+                       "at BIGINT NOT NULL, "
+                       "action TEXT NOT NULL, "
+                       "target TEXT NOT NULL, "
+                       "reason TEXT NOT NULL, "
+                       "actor TEXT NOT NULL)")
+            .arg(idColumn),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS hide_changes (id INTEGER PRIMARY KEY, changes BIGINT NOT NULL)"),
+        QStringLiteral("INSERT INTO hide_changes (id, changes) VALUES (1, 0) ON CONFLICT (id) DO NOTHING"),
     };
     for (const QString& statement : statements) {
         if (!exec(query, statement, error))
@@ -261,8 +232,8 @@ bool SqlScoreStore::migrate(QString* error)
         return rollback();
     }
     // Each version's tables are made above if missing (version 2 adds
-    // hidden_scores to version 1); later versions add their steps here, each
-    // from the version before it.
+    // hidden_scores to version 1, version 3 the moderation's tables); later
+    // versions add their steps here, each from the version before it.
     if (version < ScoreSchemaVersion) {
         query.prepare(QStringLiteral("INSERT INTO schema_version (version) VALUES (?)"));
         query.addBindValue(ScoreSchemaVersion);
@@ -281,6 +252,20 @@ bool SqlScoreStore::open(QString* error)
     return connect(error) && migrate(error);
 }
 
+bool SqlScoreStore::beginWriting(QString* error)
+{
+    QSqlDatabase database = db();
+    if (postgres()) {
+        if (!database.transaction())
+            return fail(database.lastError(), QStringLiteral("cannot start a transaction"), error);
+        return true;
+    }
+    // Another process's writer is waited for (the busy time-out) here,
+    // rather than a read being refused later in the transaction.
+    QSqlQuery begin(database);
+    return exec(begin, QStringLiteral("BEGIN IMMEDIATE"), error);
+}
+
 bool SqlScoreStore::readScores(const QString& gameMode, const EachScore& each, QString* error)
 {
     if (!ensureConnected(error))
@@ -289,8 +274,9 @@ bool SqlScoreStore::readScores(const QString& gameMode, const EachScore& each, Q
         QSqlQuery query(db());
         query.setForwardOnly(true);
         query.prepare(QStringLiteral("SELECT s.id, s.record_name, s.player, s.stamp, s.stamp_seconds, s.score, "
-                                     "s.finished, h.score_id FROM scores s "
-                                     "LEFT JOIN hidden_scores h ON h.score_id = s.id WHERE s.game_mode = ?"));
+                                     "s.finished, h.score_id IS NOT NULL OR p.player IS NOT NULL FROM scores s "
+                                     "LEFT JOIN hidden_scores h ON h.score_id = s.id "
+                                     "LEFT JOIN hidden_players p ON p.player = s.player WHERE s.game_mode = ?"));
         query.addBindValue(gameMode);
         if (!query.exec())
             return fail(query.lastError(), QStringLiteral("cannot read the %1 scores").arg(gameMode), error);
@@ -305,7 +291,7 @@ bool SqlScoreStore::readScores(const QString& gameMode, const EachScore& each, Q
                 score.dateSeconds = query.value(4).toLongLong();
             score.entry.score = query.value(5).toInt();
             score.entry.finished = query.value(6).toInt() != 0;
-            each(std::move(score), !query.value(7).isNull());
+            each(std::move(score), query.value(7).toBool());
         }
         if (query.lastError().isValid())
             return fail(query.lastError(), QStringLiteral("cannot read the %1 scores").arg(gameMode), error);
@@ -346,32 +332,77 @@ std::optional<QHash<QString, ScoreStore::ModeState>> SqlScoreStore::modeStates(Q
         return std::nullopt;
     QHash<QString, ModeState> states;
     while (query.next())
-        states.insert(query.value(0).toString(), {query.value(1).toLongLong(), query.value(2).toLongLong(), 0});
-    if (!exec(query, QStringLiteral("SELECT s.game_mode, COUNT(*) FROM hidden_scores h "
-                                    "JOIN scores s ON s.id = h.score_id GROUP BY s.game_mode"),
-              error))
-        return std::nullopt;
-    while (query.next())
-        states[query.value(0).toString()].hidden = query.value(1).toLongLong();
+        states.insert(query.value(0).toString(), {query.value(1).toLongLong(), query.value(2).toLongLong()});
     return states;
 }
 
-bool SqlScoreStore::hideScores(const QList<HiddenScore>& scores, QString* error)
+std::optional<qint64> SqlScoreStore::hideChanges(QString* error)
 {
-    if (scores.isEmpty())
-        return true;
     if (!ensureConnected(error))
-        return false;
+        return std::nullopt;
+    QSqlQuery query(db());
+    if (!exec(query, QStringLiteral("SELECT changes FROM hide_changes WHERE id = 1"), error))
+        return std::nullopt;
+    return query.next() ? query.value(0).toLongLong() : 0;
+}
+
+std::optional<QSet<QString>> SqlScoreStore::hiddenPlayers(QString* error)
+{
+    if (!ensureConnected(error))
+        return std::nullopt;
+    QSqlQuery query(db());
+    query.setForwardOnly(true);
+    if (!exec(query, QStringLiteral("SELECT player FROM hidden_players"), error))
+        return std::nullopt;
+    QSet<QString> players;
+    while (query.next())
+        players.insert(query.value(0).toString());
+    return players;
+}
+
+bool SqlScoreStore::addLog(const QString& action, const QString& target, const QString& reason,
+                           const QString& actor, QString* error)
+{
+    QSqlQuery log(db());
+    log.prepare(QStringLiteral("INSERT INTO moderation_log (at, action, target, reason, actor) VALUES (?, ?, ?, ?, ?)"));
+    log.addBindValue(QDateTime::currentSecsSinceEpoch());
+    log.addBindValue(action);
+    log.addBindValue(target);
+    log.addBindValue(reason);
+    log.addBindValue(actor);
+    if (!log.exec())
+        return fail(log.lastError(), QStringLiteral("cannot log the change"), error);
+    return true;
+}
+
+std::optional<qint64> SqlScoreStore::countChange(QString* error)
+{
+    QSqlQuery count(db());
+    if (!exec(count, QStringLiteral("UPDATE hide_changes SET changes = changes + 1 WHERE id = 1"), error)
+        || !exec(count, QStringLiteral("SELECT changes FROM hide_changes WHERE id = 1"), error) || !count.next())
+        return std::nullopt;
+    return count.value(0).toLongLong();
+}
+
+std::optional<qint64> SqlScoreStore::hideScores(const QList<HiddenScore>& scores, const QString& actor,
+                                                QString* error)
+{
+    if (!ensureConnected(error))
+        return std::nullopt;
     QSqlDatabase database = db();
-    if (!database.transaction())
-        return fail(database.lastError(), QStringLiteral("cannot start a transaction"), error);
+    if (!beginWriting(error))
+        return std::nullopt;
+    auto abandon = [&database]() -> std::optional<qint64> {
+        database.rollback();
+        return std::nullopt;
+    };
+    bool hidden = false;
     {
         QSqlQuery insert(database);
         if (!insert.prepare(QStringLiteral("INSERT INTO hidden_scores (score_id, reason, hidden_at) VALUES (?, ?, ?) "
                                            "ON CONFLICT (score_id) DO NOTHING"))) {
             fail(insert.lastError(), QStringLiteral("cannot prepare the hiding"), error);
-            database.rollback();
-            return false;
+            return abandon();
         }
         const qint64 now = QDateTime::currentSecsSinceEpoch();
         for (const HiddenScore& score : scores) {
@@ -380,32 +411,28 @@ bool SqlScoreStore::hideScores(const QList<HiddenScore>& scores, QString* error)
             insert.bindValue(2, now);
             if (!insert.exec()) {
                 fail(insert.lastError(), QStringLiteral("cannot hide a score"), error);
-                database.rollback();
-                return false;
+                return abandon();
+            }
+            if (insert.numRowsAffected() > 0) {
+                if (!addLog(QStringLiteral("hide score"), QString::number(score.id), score.reason, actor, error))
+                    return abandon();
+                hidden = true;
             }
         }
     }
+    if (!hidden) {
+        database.rollback();  // nothing new was hidden
+        return hideChanges(error);
+    }
+    // One change for all: a server that made it alone knows the tables it read.
+    const std::optional<qint64> changes = countChange(error);
+    if (!changes)
+        return abandon();
     if (!database.commit()) {
         fail(database.lastError(), QStringLiteral("cannot commit the hiding"), error);
-        database.rollback();
-        return false;
+        return abandon();
     }
-    return true;
-}
-
-// The values of one row of the insert, from placeholder `first` on.
-void bindScore(QSqlQuery& insert, int first, const ScoreStore::NewScore& score, qint64 now)
-{
-    insert.bindValue(first, QString::fromLatin1(score.contentKey));
-    insert.bindValue(first + 1, score.gameMode);
-    insert.bindValue(first + 2, score.entry.fileName);
-    insert.bindValue(first + 3, score.entry.playerName);
-    insert.bindValue(first + 4, score.entry.date);
-    insert.bindValue(first + 5, score.dateSeconds ? QVariant(*score.dateSeconds)
-                                                  : QVariant(QMetaType::fromType<qlonglong>()));
-    insert.bindValue(first + 6, score.entry.score);
-    insert.bindValue(first + 7, score.entry.finished ? 1 : 0);
-    insert.bindValue(first + 8, now);
+    return changes;
 }
 
 std::optional<QList<qint64>> SqlScoreStore::insertScores(QSqlQuery& insert, const QList<NewScore>& scores,
@@ -472,10 +499,8 @@ std::optional<QList<ScoreStore::UploadOutcome>> SqlScoreStore::storeUploads(cons
     if (!ensureConnected(error))
         return std::nullopt;
     QSqlDatabase database = db();
-    if (!database.transaction()) {
-        fail(database.lastError(), QStringLiteral("cannot start a transaction"), error);
+    if (!beginWriting(error))
         return std::nullopt;
-    }
     auto abandon = [&database]() -> std::optional<QList<UploadOutcome>> {
         database.rollback();
         return std::nullopt;
@@ -515,8 +540,6 @@ std::optional<QList<ScoreStore::UploadOutcome>> SqlScoreStore::storeUploads(cons
     return outcomes;
 }
 
-} // namespace
-
 std::optional<QList<StoredScore>> ScoreStore::loadScores(const QString& gameMode, QString* error)
 {
     QList<StoredScore> scores;
@@ -551,6 +574,11 @@ std::optional<QList<qint64>> ScoreStore::storeScores(const QList<NewScore>& scor
 }
 
 std::unique_ptr<ScoreStore> CreateSqlScoreStore(const DatabaseUrl& url)
+{
+    return std::make_unique<SqlScoreStore>(url);
+}
+
+std::unique_ptr<ModerationStore> CreateSqlModerationStore(const DatabaseUrl& url)
 {
     return std::make_unique<SqlScoreStore>(url);
 }

@@ -11,6 +11,7 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -32,12 +33,11 @@ public:
         std::optional<qint64> dateSeconds;
     };
 
-    // What the store holds of a mode: every score and the hidden ones.
+    // What the store holds of a mode: how many scores, and the newest.
     struct ModeState
     {
         qint64 count = 0;
         qint64 maxId = 0;
-        qint64 hidden = 0;
         bool operator==(const ModeState&) const = default;
     };
 
@@ -56,17 +56,23 @@ public:
 
     // Connects and creates or migrates the schema.
     virtual bool open(QString* error) = 0;
-    // Calls `each` for every score of a mode, hidden or not, in no
-    // particular order, one at a time (a mode is never all in memory as
-    // text at once). False, with `error`, when the store cannot be read.
+    // Calls `each` for every score of a mode, hidden (itself or its player)
+    // or not, in no particular order, one at a time (a mode is never all in
+    // memory as text at once). False, with `error`, when the store cannot be read.
     virtual bool readScores(const QString& gameMode, const EachScore& each, QString* error) = 0;
     // Calls `each` with the content key (hex) of every stored score.
     virtual bool readContentKeys(const EachKey& each, QString* error) = 0;
-    // Count, highest id and hidden scores per mode: tells whether another
-    // process added or hid scores.
+    // Count and highest id per mode: tells whether another process added scores.
     virtual std::optional<QHash<QString, ModeState>> modeStates(QString* error) = 0;
-    // Hides `scores` (already hidden ones stay as they are).
-    virtual bool hideScores(const QList<HiddenScore>& scores, QString* error) = 0;
+    // The hide counter: every hide and unhide, of a score or a player, by any
+    // process, adds one, so a hide undone again is noticed too.
+    virtual std::optional<qint64> hideChanges(QString* error) = 0;
+    // The players hidden from the tables, whatever they upload.
+    virtual std::optional<QSet<QString>> hiddenPlayers(QString* error) = 0;
+    // Hides `scores` (already hidden ones stay as they are), each logged as
+    // done by `actor`. The hide counter after this, or nothing with `error`.
+    virtual std::optional<qint64> hideScores(const QList<HiddenScore>& scores, const QString& actor,
+                                             QString* error) = 0;
     // Why what is stored now may be lost, or nothing: a store in a file
     // notices when the file it opened was removed or replaced under it.
     virtual std::optional<QString> fileProblem() { return std::nullopt; }
@@ -95,8 +101,60 @@ public:
     std::optional<QList<qint64>> storeScores(const QList<NewScore>& scores, QString* error);
 };
 
+// The moderators' side of the store (quintara-server admin): a player's
+// scores, hiding and showing again a score or a player, each with its reason
+// and time in the moderation log, and that log. Every change adds one to the
+// hide counter, by which the servers on the store notice it.
+class ModerationStore
+{
+public:
+    // One stored score of a player, and whether and why it is hidden.
+    struct PlayerScore
+    {
+        qint64 id = 0;
+        QString gameMode;
+        ScoreEntry entry;  // fileName is the record name
+        qint64 uploadedAt = 0;  // seconds since 1970
+        std::optional<QString> hiddenReason;
+    };
+    struct HiddenPlayer
+    {
+        QString reason;
+        qint64 hiddenAt = 0;
+    };
+    struct LogEntry
+    {
+        qint64 at = 0;  // seconds since 1970
+        QString action;  // "hide score", "unhide score", "hide player", "unhide player"
+        QString target;  // the score's id or the player's name
+        QString reason;
+        QString actor;
+    };
+    enum class Change { Done, NotFound, AlreadyThus };
+
+    virtual ~ModerationStore() = default;
+    // Connects and creates or migrates the schema.
+    virtual bool open(QString* error) = 0;
+    virtual std::optional<QList<PlayerScore>> playerScores(const QString& player, QString* error) = 0;
+    // Whether and why the player is hidden; nothing with `error` when the store cannot be read.
+    virtual std::optional<std::optional<HiddenPlayer>> playerHidden(const QString& player, QString* error) = 0;
+    // The score of this id, or an empty one when there is none.
+    virtual std::optional<std::optional<PlayerScore>> score(qint64 id, QString* error) = 0;
+    virtual std::optional<Change> hideScore(qint64 id, const QString& reason, const QString& actor, QString* error) = 0;
+    virtual std::optional<Change> unhideScore(qint64 id, const QString& reason, const QString& actor,
+                                              QString* error) = 0;
+    virtual std::optional<Change> hidePlayer(const QString& player, const QString& reason, const QString& actor,
+                                             QString* error) = 0;
+    virtual std::optional<Change> unhidePlayer(const QString& player, const QString& reason, const QString& actor,
+                                               QString* error) = 0;
+    // The newest `limit` entries of the moderation log, newest first.
+    virtual std::optional<QList<LogEntry>> moderationLog(int limit, QString* error) = 0;
+};
+
 std::unique_ptr<ScoreStore> CreateSqlScoreStore(const DatabaseUrl& url);
+std::unique_ptr<ModerationStore> CreateSqlModerationStore(const DatabaseUrl& url);
 
 // The schema version this server writes. 2: hidden_scores, the scores the
-// tables leave out, with the reason.
-inline constexpr int ScoreSchemaVersion = 2;
+// tables leave out, with the reason. 3: hidden_players, the moderation log,
+// and the hide counter.
+inline constexpr int ScoreSchemaVersion = 3;

@@ -55,7 +55,12 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const QString& de
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Quintara score server: serves the online high-score tables and takes score uploads.\n"
-        "The PostgreSQL password may also come from the PGPASSWORD environment variable."));
+        "The PostgreSQL password may also come from the PGPASSWORD environment variable.\n"
+        "\n"
+        "Commands on the same database, each with its own --help:\n"
+        "  quintara-server admin [--database URL] COMMAND ...   moderation: a player's scores, hiding and\n"
+        "      showing again a score or a player (with a reason), the moderation log\n"
+        "  quintara-server backup [--database URL] --to FILE   a copy of a SQLite database while it is in use"));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption listen(
@@ -104,8 +109,17 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const QString& de
         QStringLiteral("Address of a reverse proxy in front of the server: for connections from it, the "
                        "client is the last address of X-Forwarded-For."),
         QStringLiteral("ADDR"));
+    const QCommandLineOption tlsCert(
+        QStringLiteral("tls-cert"),
+        QStringLiteral("Serve HTTPS with this certificate: a PEM file, the certificate first, then the "
+                       "chain up to a trusted root. Needs --tls-key."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption tlsKey(
+        QStringLiteral("tls-key"),
+        QStringLiteral("The private key of --tls-cert, a PEM file without a pass phrase."),
+        QStringLiteral("FILE"));
     parser.addOptions({listen, database, maxUpload, idle, maxConnections, refresh, uploadRate, uploadBurst,
-                       trustedProxy});
+                       trustedProxy, tlsCert, tlsKey});
 
     auto failWith = [&result](const QString& text) {
         result.error = text;
@@ -160,6 +174,14 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const QString& de
         if (!address)
             return failWith(QStringLiteral("--trusted-proxy wants an IP address, got \"%1\"").arg(parser.value(trustedProxy)));
         options.trustedProxy = QString::fromStdString(*address);
+    }
+    if (parser.isSet(tlsCert) != parser.isSet(tlsKey))
+        return failWith(QStringLiteral("--tls-cert and --tls-key go together"));
+    if (parser.isSet(tlsCert)) {
+        options.tlsCertFile = parser.value(tlsCert);
+        options.tlsKeyFile = parser.value(tlsKey);
+        if (options.tlsCertFile.isEmpty() || options.tlsKeyFile.isEmpty())
+            return failWith(QStringLiteral("--tls-cert and --tls-key want a file each"));
     }
     result.options = options;
     return result;

@@ -30,6 +30,12 @@ struct ServerOptions
     int uploadsPerMinute = DefaultUploadsPerMinute;  // per client; 0: no limit
     int uploadBurst = DefaultUploadBurst;            // uploads a client may send at once
     QString trustedProxy;  // its X-Forwarded-For names the client; empty: none
+    // HTTPS with this certificate (PEM, the chain after it) and private key
+    // (PEM); both empty: plain HTTP.
+    QString tlsCertFile;
+    QString tlsKeyFile;
+
+    bool tls() const { return !tlsCertFile.isEmpty(); }
 };
 
 struct ParsedOptions

@@ -4,6 +4,7 @@
 
 #include "records/line_reader.h"
 #include "records/line_scrambler.h"
+#include "records/record_plausibility.h"
 #include "records/pass_phrases.h"
 #include "records/record_format.h"
 
@@ -180,15 +181,16 @@ QByteArray RecordContentKey(QByteArrayView content)
     return hash.result().toHex();
 }
 
-UploadedRecord ReadUploadedRecord(QByteArrayView content, const QByteArray& contentKey)
+UploadedRecord ReadUploadedRecord(QByteArrayView content, const QByteArray& contentKey, qint64 now)
 {
     UploadedRecord record;
     // The reader takes a QByteArray; this one borrows the upload's bytes.
     const QByteArray bytes = QByteArray::fromRawData(content.data(), content.size());
     record.contentKey = contentKey.isEmpty() ? RecordContentKey(content) : contentKey;
-    auto reject = [&record](const QString& reason) {
+    auto reject = [&record](const QString& reason, const char* kind = UploadReason::FormatKind) {
         record.outcome = UploadedRecord::Outcome::Rejected;
         record.reason = reason;
+        record.rejectKind = kind;
         return record;
     };
 
@@ -203,7 +205,7 @@ UploadedRecord ReadUploadedRecord(QByteArrayView content, const QByteArray& cont
     if (!storedName)
         return reject(QLatin1String(RejectReason::UnknownReason));
     if (!isRecordName(*storedName))
-        return reject(UploadReason::recordNameNotValid(*storedName));
+        return reject(UploadReason::recordNameNotValid(*storedName), UploadReason::FieldKind);
 
     // The mode decides how the record is scored, so find it first.
     static const QString prefix = QStringLiteral("GAMEMODE") + QLatin1String(RecordFormat::Separator);
@@ -231,13 +233,19 @@ UploadedRecord ReadUploadedRecord(QByteArrayView content, const QByteArray& cont
     if (verdict.outcome == RecordVerdict::Outcome::Corrupted)
         return reject(verdict.reason);
     if (!mode)
-        return reject(QLatin1String(UploadReason::GameModeMissing));
+        return reject(QLatin1String(UploadReason::GameModeMissing), UploadReason::GameModeKind);
     if (!known)
-        return reject(UploadReason::unknownGameMode(*mode));
+        return reject(UploadReason::unknownGameMode(*mode), UploadReason::GameModeKind);
     if (!known->isRankedOnline())
-        return reject(known->notRankedReason());
+        return reject(known->notRankedReason(), UploadReason::GameModeKind);
     if (std::optional<QString> problem = fieldProblem(content, passPhrase, verdict.entry.date))
-        return reject(*problem);
+        return reject(*problem, UploadReason::FieldKind);
+    // A record without a score is only counted; one with a score must be a
+    // game the game could have written as it was played.
+    if (verdict.outcome == RecordVerdict::Outcome::Accepted) {
+        if (std::optional<PlausibilityProblem> problem = CheckPlausibility(content, *mode, now))
+            return reject(problem->reason, PlausibilityKindName(problem->kind));
+    }
 
     record.gameMode = *mode;
     record.entry = verdict.entry;

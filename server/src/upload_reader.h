@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,7 @@ struct UploadedRecord
 
     Outcome outcome = Outcome::Rejected;
     QString reason;       // for Rejected
+    const char* rejectKind = nullptr;  // for Rejected: what kind of check refused it, for counting
     QString gameMode;     // from the GAMEMODE entry
     ScoreEntry entry;     // for Accepted and NoScore; fileName is the stored record name
     std::optional<qint64> dateSeconds;  // the TIMESTAMP as seconds, when it is a real date
@@ -39,13 +41,21 @@ QByteArray RecordContentKey(QByteArrayView content);
 // Checks one uploaded record. The record carries no file name, so its second
 // line must only be a well-formed record name ("ddMMyyyyHHmmss.ats"); the
 // game mode is its GAMEMODE entry, and a mode the server does not rank
-// (GameMode::isRankedOnline) is refused with GameMode::notRankedReason().
-// `contentKey` is RecordContentKey(content) when the caller has it already.
-UploadedRecord ReadUploadedRecord(QByteArrayView content, const QByteArray& contentKey = QByteArray());
+// (GameMode::isRankedOnline) is refused with GameMode::notRankedReason(). A
+// record with a score must then pass the server's field rules and be a game
+// the game could have written (CheckPlausibility, as of `now`, seconds since
+// 1970 UTC). `contentKey` is RecordContentKey(content) when the caller has it
+// already.
+UploadedRecord ReadUploadedRecord(QByteArrayView content, const QByteArray& contentKey = QByteArray(),
+                                  qint64 now = QDateTime::currentSecsSinceEpoch());
 
 // Reason texts of the server's own checks.
 namespace UploadReason {
 QString recordNameNotValid(const QString& storedName);  // "Record name not valid: " + name
 inline constexpr char GameModeMissing[] = "Game mode missing";
+// Kinds of refusal besides the plausibility checks' own (PlausibilityKindName).
+inline constexpr char FormatKind[] = "format";      // the record reader's checks
+inline constexpr char FieldKind[] = "field";        // the server's field rules and the record name
+inline constexpr char GameModeKind[] = "game_mode";
 QString unknownGameMode(const QString& mode);           // "Unknown game mode: " + mode
 }

@@ -1,5 +1,7 @@
 #include "upload_rules.h"
 
+#include "records/record_plausibility.h"
+
 #include <QChar>
 #include <QStringDecoder>
 
@@ -54,11 +56,16 @@ QString lineTooLong(qsizetype lineNumber)
     return QStringLiteral("Line %1 longer than %2 bytes").arg(lineNumber).arg(MaxLineBytes);
 }
 
-std::optional<QString> storedScoreProblem(const ScoreEntry& entry)
+std::optional<QString> storedScoreProblem(const QString& gameMode, const ScoreEntry& entry, qint64 now)
 {
     if (std::optional<QString> problem = playerNameProblem(QStringView(entry.playerName)))
         return problem;
-    return timestampProblem(entry.date);
+    if (std::optional<QString> problem = timestampProblem(entry.date))
+        return problem;
+    if (std::optional<PlausibilityProblem> problem =
+            CheckStoredPlausibility(gameMode, entry.score, entry.fileName, entry.date, now))
+        return problem->reason;
+    return std::nullopt;
 }
 
 } // namespace UploadRules

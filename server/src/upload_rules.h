@@ -34,7 +34,9 @@ std::optional<QString> timestampProblem(QStringView timestamp);
 // "Line N longer than 200 bytes".
 QString lineTooLong(qsizetype lineNumber);
 
-// What is wrong with a stored score's name or time stamp, or nothing.
-std::optional<QString> storedScoreProblem(const ScoreEntry& entry);
+// What is wrong with a score of `gameMode` stored earlier, or nothing: its
+// name or time stamp, or what can be checked of its plausibility without
+// its record (CheckStoredPlausibility, as of `now`).
+std::optional<QString> storedScoreProblem(const QString& gameMode, const ScoreEntry& entry, qint64 now);
 
 } // namespace UploadRules

@@ -44,13 +44,14 @@ public:
             *error = m_process.errorString();
             return false;
         }
-        static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)"));
+        static const QRegularExpression listening(QStringLiteral("listening on (https?)://127\\.0\\.0\\.1:(\\d+)"));
         QDeadlineTimer deadline(30000);
         while (!deadline.hasExpired()) {
             m_stdout += m_process.readAllStandardOutput();
             const QRegularExpressionMatch match = listening.match(QString::fromUtf8(m_stdout));
             if (match.hasMatch()) {
-                m_port = match.captured(1).toInt();
+                m_scheme = match.captured(1);
+                m_port = match.captured(2).toInt();
                 return true;
             }
             if (m_process.state() == QProcess::NotRunning)
@@ -63,7 +64,7 @@ public:
 
     int port() const { return m_port; }
     qint64 pid() const { return m_process.processId(); }
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+    QString base() const { return QStringLiteral("%1://127.0.0.1:%2").arg(m_scheme).arg(m_port); }
 
     // Everything the server wrote to stderr so far.
     QByteArray log() const
@@ -100,5 +101,6 @@ private:
     QProcess m_process;
     QTemporaryDir m_logFolder;
     QByteArray m_stdout;
+    QString m_scheme;  // http, or https with --tls-cert
     int m_port = 0;
 };

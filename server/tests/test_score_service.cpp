@@ -56,15 +56,16 @@ public:
             ModeState& state = states[score.gameMode];
             ++state.count;
             state.maxId = std::max(state.maxId, score.id);
-            state.hidden += m_hidden.contains(score.id) ? 1 : 0;
         }
         return states;
     }
-    bool hideScores(const QList<HiddenScore>& scores, QString*) override
+    std::optional<qint64> hideChanges(QString*) override { return m_hideChanges; }
+    std::optional<QSet<QString>> hiddenPlayers(QString*) override { return QSet<QString>(); }
+    std::optional<qint64> hideScores(const QList<HiddenScore>& scores, const QString&, QString*) override
     {
         for (const HiddenScore& score : scores)
             m_hidden.insert(score.id);
-        return true;
+        return ++m_hideChanges;
     }
 
     std::optional<QList<UploadOutcome>> storeUploads(const QList<QList<NewScore>>& uploads, QString*) override
@@ -106,6 +107,7 @@ private:
     QList<StoredScore> m_rows;
     QSet<QByteArray> m_keys;
     QSet<qint64> m_hidden;
+    qint64 m_hideChanges = 0;
     qint64 m_lastId = 0;
 };
 

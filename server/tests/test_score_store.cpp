@@ -29,6 +29,8 @@ private Q_SLOTS:
     void reopenKeepsScores();
     void hiddenScoresStayStored_data() { backends(); }
     void hiddenScoresStayStored();
+    void moderationIsLoggedAndCounted_data() { backends(); }
+    void moderationIsLoggedAndCounted();
     void migratesTheFirstSchema_data() { backends(); }
     void migratesTheFirstSchema();
     void noticesItsFileRemovedOrReplaced();
@@ -282,8 +284,8 @@ void TestScoreStore::reopenKeepsScores()
     QVERIFY2(error.contains(QLatin1String("99")), qPrintable(error));
 }
 
-// Hidden scores are read as hidden, counted per mode, and still known as
-// stored records; hiding one again changes nothing.
+// Hidden scores are read as hidden and still known as stored records;
+// hiding one again changes nothing.
 void TestScoreStore::hiddenScoresStayStored()
 {
     FRESH_DATABASE(url);
@@ -296,9 +298,16 @@ void TestScoreStore::hiddenScoresStayStored()
          newScore(QStringLiteral("Knockout"), QStringLiteral("09-03-2009 14:05:09"), QStringLiteral("Carl"), {0})},
         &error);
     QVERIFY2(ids, qPrintable(error));
-    QVERIFY2(store->hideScores({{ids->at(1), QStringLiteral("Player name longer than 40 characters")}}, &error),
-             qPrintable(error));
-    QVERIFY2(store->hideScores({{ids->at(1), QStringLiteral("again")}}, &error), qPrintable(error));
+    const std::optional<qint64> before = store->hideChanges(&error);
+    QVERIFY2(before, qPrintable(error));
+    const std::optional<qint64> hidden =
+        store->hideScores({{ids->at(1), QStringLiteral("Player name longer than 40 characters")}},
+                          QStringLiteral("upload rules"), &error);
+    QVERIFY2(hidden, qPrintable(error));
+    QCOMPARE(*hidden, *before + 1);
+    // Hiding it again changes nothing, and counts no change.
+    QCOMPARE(store->hideScores({{ids->at(1), QStringLiteral("again")}}, QStringLiteral("upload rules"), &error),
+             hidden);
 
     QList<std::pair<QString, bool>> read;
     QVERIFY2(store->readScores(
@@ -313,8 +322,8 @@ void TestScoreStore::hiddenScoresStayStored()
 
     const std::optional<QHash<QString, ScoreStore::ModeState>> states = store->modeStates(&error);
     QVERIFY2(states, qPrintable(error));
-    QCOMPARE(states->value(QStringLiteral("Training")), (ScoreStore::ModeState{2, ids->at(1), 1}));
-    QCOMPARE(states->value(QStringLiteral("Knockout")), (ScoreStore::ModeState{1, ids->at(2), 0}));
+    QCOMPARE(states->value(QStringLiteral("Training")), (ScoreStore::ModeState{2, ids->at(1)}));
+    QCOMPARE(states->value(QStringLiteral("Knockout")), (ScoreStore::ModeState{1, ids->at(2)}));
     QVariant reason;
     QVERIFY(execRaw(*url, QStringLiteral("SELECT reason FROM hidden_scores"), &reason));
     QCOMPARE(reason.toString(), QStringLiteral("Player name longer than 40 characters"));
@@ -322,6 +331,86 @@ void TestScoreStore::hiddenScoresStayStored()
     const std::optional<QList<qint64>> again = store->storeScores(
         {newScore(QStringLiteral("Training"), QStringLiteral("08-03-2009 14:05:09"), QStringLiteral("Bob"), {6})}, &error);
     QVERIFY(again && again->first() == 0);
+}
+
+// Hiding and showing again a score or a player: each change logged with its
+// reason and actor and counted once, so a hide undone again is still seen;
+// the tables' reading leaves out what is hidden.
+void TestScoreStore::moderationIsLoggedAndCounted()
+{
+    FRESH_DATABASE(url);
+    std::unique_ptr<ScoreStore> store = CreateSqlScoreStore(*url);
+    std::unique_ptr<ModerationStore> moderation = CreateSqlModerationStore(*url);
+    QString error;
+    QVERIFY2(store->open(&error) && moderation->open(&error), qPrintable(error));
+    const std::optional<QList<qint64>> ids = store->storeScores(
+        {newScore(QStringLiteral("Training"), QStringLiteral("07-03-2009 14:05:09"), QStringLiteral("Anna"), {5}),
+         newScore(QStringLiteral("Knockout"), QStringLiteral("08-03-2009 14:05:09"), QStringLiteral("Anna"), {0}),
+         newScore(QStringLiteral("Training"), QStringLiteral("09-03-2009 14:05:09"), QStringLiteral("Bob"), {6})},
+        &error);
+    QVERIFY2(ids, qPrintable(error));
+    auto listed = [&](const QString& mode) {
+        QStringList players;
+        const std::optional<QList<StoredScore>> scores = store->loadScores(mode, &error);
+        for (const StoredScore& score : scores.value())
+            players.append(score.entry.playerName);
+        players.sort();
+        return players;
+    };
+    using Change = ModerationStore::Change;
+    const qint64 start = store->hideChanges(&error).value();
+
+    QCOMPARE(moderation->hideScore(ids->at(2), QStringLiteral("impossible run"), QStringLiteral("mod"), &error),
+             Change::Done);
+    QCOMPARE(moderation->hideScore(ids->at(2), QStringLiteral("again"), QStringLiteral("mod"), &error),
+             Change::AlreadyThus);
+    QCOMPARE(moderation->hideScore(999999, QStringLiteral("none"), QStringLiteral("mod"), &error), Change::NotFound);
+    QCOMPARE(listed(QStringLiteral("Training")), QStringList{QStringLiteral("Anna")});
+    QCOMPARE(moderation->unhideScore(ids->at(2), QStringLiteral("appeal upheld"), QStringLiteral("mod"), &error),
+             Change::Done);
+    QCOMPARE(moderation->unhideScore(ids->at(2), QStringLiteral("again"), QStringLiteral("mod"), &error),
+             Change::AlreadyThus);
+    QCOMPARE(listed(QStringLiteral("Training")), (QStringList{QStringLiteral("Anna"), QStringLiteral("Bob")}));
+    // A hide and its undoing leave the tables as they were, but are two changes.
+    QCOMPARE(store->hideChanges(&error), start + 2);
+
+    QCOMPARE(moderation->hidePlayer(QStringLiteral("Anna"), QStringLiteral("cheats"), QStringLiteral("mod"), &error),
+             Change::Done);
+    QCOMPARE(moderation->hidePlayer(QStringLiteral("Anna"), QStringLiteral("cheats"), QStringLiteral("mod"), &error),
+             Change::AlreadyThus);
+    QCOMPARE(listed(QStringLiteral("Training")), QStringList{QStringLiteral("Bob")});
+    QVERIFY(listed(QStringLiteral("Knockout")).isEmpty());
+    QCOMPARE(store->hiddenPlayers(&error), (QSet<QString>{QStringLiteral("Anna")}));
+    const auto hidden = moderation->playerHidden(QStringLiteral("Anna"), &error);
+    QVERIFY2(hidden && *hidden, qPrintable(error));
+    QCOMPARE((*hidden)->reason, QStringLiteral("cheats"));
+    // Her scores stay stored, and her new ones are read as hidden too.
+    QCOMPARE(moderation->playerScores(QStringLiteral("Anna"), &error)->size(), 2);
+    QVERIFY(store->storeScores({newScore(QStringLiteral("Training"), QStringLiteral("10-03-2009 14:05:09"),
+                                         QStringLiteral("Anna"), {7})},
+                               &error));
+    QCOMPARE(listed(QStringLiteral("Training")), QStringList{QStringLiteral("Bob")});
+    QCOMPARE(moderation->unhidePlayer(QStringLiteral("Anna"), QStringLiteral("served"), QStringLiteral("mod"), &error),
+             Change::Done);
+    QCOMPARE(moderation->unhidePlayer(QStringLiteral("Anna"), QStringLiteral("served"), QStringLiteral("mod"), &error),
+             Change::AlreadyThus);
+    QCOMPARE(listed(QStringLiteral("Training")),
+             (QStringList{QStringLiteral("Anna"), QStringLiteral("Anna"), QStringLiteral("Bob")}));
+    QCOMPARE(store->hideChanges(&error), start + 4);
+
+    const std::optional<QList<ModerationStore::LogEntry>> log = moderation->moderationLog(10, &error);
+    QVERIFY2(log, qPrintable(error));
+    QStringList lines;
+    for (const ModerationStore::LogEntry& entry : *log) {
+        QVERIFY(qAbs(entry.at - QDateTime::currentSecsSinceEpoch()) < 600);
+        lines.append(entry.action + QLatin1Char(' ') + entry.target + QStringLiteral(": ") + entry.reason
+                     + QStringLiteral(" (") + entry.actor + QLatin1Char(')'));
+    }
+    QCOMPARE(lines, (QStringList{QStringLiteral("unhide player Anna: served (mod)"),
+                                 QStringLiteral("hide player Anna: cheats (mod)"),
+                                 QStringLiteral("unhide score %1: appeal upheld (mod)").arg(ids->at(2)),
+                                 QStringLiteral("hide score %1: impossible run (mod)").arg(ids->at(2))}));
+    QCOMPARE(moderation->moderationLog(1, &error)->size(), 1);
 }
 
 // A database of the first schema, as the first servers made it, is taken on.
@@ -351,7 +440,8 @@ void TestScoreStore::migratesTheFirstSchema()
     QCOMPARE(version.toInt(), ScoreSchemaVersion);
     const std::optional<QList<StoredScore>> scores = store->loadScores(QStringLiteral("Training"), &error);
     QVERIFY2(scores && scores->size() == 1, qPrintable(error));
-    QVERIFY2(store->hideScores({{scores->first().id, QStringLiteral("test")}}, &error), qPrintable(error));
+    QVERIFY2(store->hideScores({{scores->first().id, QStringLiteral("test")}}, QStringLiteral("test"), &error),
+             qPrintable(error));
     QVERIFY(store->loadScores(QStringLiteral("Training"), &error)->isEmpty());
 }
 

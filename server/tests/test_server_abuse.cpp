@@ -312,9 +312,10 @@ QStringList datesOf(const QByteArray& reply)
     return dates;
 }
 
-// Many distinct records, made fast: one record written by the game's own
-// writer, copied with its record-name and time-stamp lines (and, when asked,
-// its player line) scrambled anew under the record's pass phrase.
+// Many distinct records, made fast, as the game writes them: the lines that
+// are the same in every record are scrambled once; the record name, time
+// stamp and answers, which follow the start of each game, anew under the
+// record's pass phrase (and the player line, when asked, by playerLine()).
 class RecordFactory
 {
 public:
@@ -322,54 +323,56 @@ public:
 
     RecordFactory(const QString& gameMode, const QList<int>& points)
         : m_phrase(PassPhrase(Phrase))
+        , m_points(points)
+        , m_index(gameMode == QLatin1String("Reverse Training") ? 3 : 29)
     {
-        const QByteArray bytes = Upload::record(gameMode, QStringLiteral("01-01-2000 00:00:00"),
-                                                QStringLiteral("Template"), points, true, Phrase);
-        for (QByteArray line : bytes.split('\n')) {
-            if (line.endsWith('\r'))
-                line.chop(1);
-            if (!line.isEmpty())
-                m_lines.append(line);
-        }
-        // Key-id, record name, USERNAME, TIMESTAMP, GAMEMODE, DIFFICULTY, entries.
-        if (m_lines.size() < 7)
-            qFatal("unexpected record template");
+        m_keyLine = KeyIds().at(Phrase).toLatin1();
+        m_modeLines = scrambled(RecordFormat::gameModeLine(gameMode)) + "\r\n"
+            + scrambled(RecordFormat::difficultyLine(QStringLiteral("Easy (48)"))) + "\r\n";
+        qint64 total = 0;
+        for (int p : points)
+            total += p;
+        const bool byAnswers = GameMode::fromText(gameMode).value().scoresAnswerCount();
+        m_totalLine = scrambled(RecordFormat::totalScoreLine(byAnswers ? points.size() : total)) + "\r\n";
     }
 
     // The scrambled USERNAME line of `player`.
-    QByteArray playerLine(const QString& player) const
-    {
-        return ScrambleLine(RecordFormat::userNameLine(player), m_phrase).toLatin1();
-    }
+    QByteArray playerLine(const QString& player) const { return scrambled(RecordFormat::userNameLine(player)); }
 
-    // Record number `serial` (0 to 10^14 - 1), its name the serial's 14 digits.
-    QByteArray make(qint64 serial, const QByteArray& playerLine, const QDateTime& when) const
+    // The record of a game started at `when`.
+    QByteArray make(const QByteArray& playerLine, const QDateTime& when) const
     {
         QByteArray out;
         out.reserve(1024);
-        for (qsizetype i = 0; i < m_lines.size(); ++i) {
-            if (i == 1)
-                out += ScrambleLine(QStringLiteral("%1.ats").arg(serial, 14, 10, QLatin1Char('0')), m_phrase).toLatin1();
-            else if (i == 2)
-                out += playerLine;
-            else if (i == 3)
-                out += ScrambleLine(RecordFormat::timestampLine(when), m_phrase).toLatin1();
-            else
-                out += m_lines[i];
-            out += "\r\n";
+        out += m_keyLine + "\r\n";
+        out += scrambled(RecordFormat::fileName(when)) + "\r\n";
+        out += playerLine + "\r\n";
+        out += scrambled(RecordFormat::timestampLine(when)) + "\r\n";
+        out += m_modeLines;
+        QDateTime answered = when.addSecs(Fixture::CountdownSeconds);
+        for (int p : m_points) {
+            answered = answered.addSecs(1);
+            out += scrambled(RecordFormat::addScoreLine(answered, QStringLiteral("C"), m_index, p)) + "\r\n";
         }
+        out += m_totalLine;
         return out;
     }
 
 private:
+    QByteArray scrambled(const QString& line) const { return ScrambleLine(line, m_phrase).toLatin1(); }
+
     QString m_phrase;
-    QList<QByteArray> m_lines;
+    QList<int> m_points;
+    int m_index;
+    QByteArray m_keyLine;
+    QByteArray m_modeLines;
+    QByteArray m_totalLine;
 };
 
 // Dates of the records made for the tests: a serial's seconds after this.
 QDateTime recordDate(qint64 serial)
 {
-    return Upload::at(QStringLiteral("01-01-2001 00:00:00")).addSecs(serial);
+    return Upload::at(QStringLiteral("01-01-2009 00:00:00")).addSecs(serial);
 }
 
 QString recordDateText(qint64 serial)
@@ -430,6 +433,8 @@ private Q_SLOTS:
     void oneUploadDoesNotHoldUpOthers();
     void fieldRulesAtUpload_data();
     void fieldRulesAtUpload();
+    void forgedGamesAreRefused_data();
+    void forgedGamesAreRefused();
     void storedScoresBreakingTheRulesAreHidden();
     void removedDatabaseIsNoticed_data();
     void removedDatabaseIsNoticed();
@@ -512,7 +517,8 @@ void runLoadClient(int index, quint16 port, const QDeadlineTimer& until,
     QHash<QString, QByteArray> playerLines;
     for (const QString& mode : modes)
         playerLines[mode] = factories[mode]->playerLine(player);
-    qint64 serial = qint64(index) * 10'000'000;
+    // Each client's games a few months apart from the next client's, all in the game's past.
+    qint64 serial = qint64(index) * 5'000'000;
     HttpConnection connection(port);
 
     while (!until.hasExpired()) {
@@ -529,7 +535,7 @@ void runLoadClient(int index, quint16 port, const QDeadlineTimer& until,
             for (int i = 0; i < fresh; ++i) {
                 const QString recordMode = modes[random.bounded(int(modes.size()))];
                 ++serial;
-                records.append(factories[recordMode]->make(serial, playerLines[recordMode], recordDate(serial)));
+                records.append(factories[recordMode]->make(playerLines[recordMode], recordDate(serial)));
                 made.append({recordMode, recordDateText(serial)});
             }
             const bool again = !client->sent.isEmpty() && random.bounded(3) == 0;
@@ -874,7 +880,8 @@ void TestServerAbuse::hostileNamesRoundTrip()
     quint16 port = quint16(server->port());
     const QList<int> points = mode == QLatin1String("Knockout") ? QList<int>{0, 0, 0} : QList<int>{30};
     const QByteArray hostile = Upload::record(mode, QStringLiteral("07-03-2009 14:05:09"), player, points);
-    const QByteArray plain = Upload::record(mode, QStringLiteral("08-03-2009 10:00:00"), QStringLiteral("Anna"), {1});
+    const QList<int> plainPoints = mode == QLatin1String("Knockout") ? QList<int>{0} : QList<int>{1};
+    const QByteArray plain = Upload::record(mode, QStringLiteral("08-03-2009 10:00:00"), QStringLiteral("Anna"), plainPoints);
     QCOMPARE(summaryOf(post(port, Upload::formBody(Upload::text({hostile, plain}))).body), counts(2, 2, 0, 0, 0));
 
     // Text replies give the name back as it is.
@@ -930,7 +937,7 @@ void TestServerAbuse::hundredThousandRecords()
         const QByteArray playerLine = factory.playerLine(QStringLiteral("Many"));
         QByteArray text;
         for (int i = 0; i < Records; ++i)
-            text += factory.make(i, playerLine, recordDate(i)) + "\r\nNEXTFILE\r\n";
+            text += factory.make(playerLine, recordDate(i)) + "\r\nNEXTFILE\r\n";
         QByteArray form = Upload::formBody(text);
         madeMs = clock.elapsed();
         return form;
@@ -970,7 +977,7 @@ void TestServerAbuse::hundredThousandRecords()
     const Reply table = get(port, tablePath(QStringLiteral("Training")));
     const qint64 tableMs = clock.restart();
     QCOMPARE(table.body.count('\n'), Records + 1);
-    QVERIFY(table.body.startsWith("LOADED\n1 --- 50 --- Many --- 01-01-2001 00:00:00\n"));
+    QVERIFY(table.body.startsWith("LOADED\n1 --- 50 --- Many --- 01-01-2009 00:00:00\n"));
     QVERIFY(table.body.endsWith(QStringLiteral("%1 --- 50 --- Many --- %2\n")
                                     .arg(Records)
                                     .arg(recordDateText(Records - 1))
@@ -1005,7 +1012,7 @@ void TestServerAbuse::killDuringUploadKeepsAcknowledged()
     // A big upload is on its way when the server is killed: half its body sent.
     QByteArray bigText;
     for (int i = 0; i < 2000; ++i)
-        bigText += factory.make(90'000'000 + i, factory.playerLine(QStringLiteral("Cut")), recordDate(90'000'000 + i))
+        bigText += factory.make(factory.playerLine(QStringLiteral("Cut")), recordDate(90'000'000 + i))
             + "\r\nNEXTFILE\r\n";
     const QByteArray bigRequest = postRequest(Upload::formBody(bigText));
     HttpConnection cut(port);
@@ -1028,7 +1035,7 @@ void TestServerAbuse::killDuringUploadKeepsAcknowledged()
                 QStringList dates;
                 for (int i = 0; i < 5; ++i) {
                     ++serial;
-                    records.append(factory.make(serial, line, recordDate(serial)));
+                    records.append(factory.make(line, recordDate(serial)));
                     dates.append(recordDateText(serial));
                 }
                 for (const QString& date : std::as_const(dates))
@@ -1097,7 +1104,7 @@ void TestServerAbuse::stopWithOpenConnectionsEndsCleanly()
     const QByteArray playerLine = factory.playerLine(QStringLiteral("Late"));
     QByteArray text;
     for (int i = 0; i < 30000; ++i)
-        text += factory.make(i, playerLine, recordDate(i)) + "\r\nNEXTFILE\r\n";
+        text += factory.make(playerLine, recordDate(i)) + "\r\nNEXTFILE\r\n";
     const QByteArray upload = postRequest(Upload::formBody(text));
     std::unique_ptr<ServerProcess> server =
         startServer({QStringLiteral("--max-upload-bytes"), QString::number(upload.size())});
@@ -1163,7 +1170,7 @@ void TestServerAbuse::uploadFillingTheConnectionLimitKeepsTheServerUp()
     const QByteArray playerLine = factory.playerLine(QStringLiteral("Gone"));
     QByteArray text;
     for (int i = 0; i < Records; ++i)
-        text += factory.make(i, playerLine, recordDate(i)) + "\r\nNEXTFILE\r\n";
+        text += factory.make(playerLine, recordDate(i)) + "\r\nNEXTFILE\r\n";
     HttpConnection upload(port);
     QVERIFY2(upload.open(&error), qPrintable(error));
     QVERIFY(upload.send(postRequest(Upload::formBody(text))));
@@ -1208,7 +1215,7 @@ bool insertRows(const QString& path, const QString& mode, const QList<Row>& rows
             QSqlQuery insert(db);
             ok = insert.prepare(QStringLiteral(
                 "INSERT INTO scores (content_key, game_mode, record_name, player, stamp, stamp_seconds, score, "
-                "finished, uploaded_at) VALUES (?, ?, '07032009140509.ats', ?, ?, ?, ?, ?, 1)"));
+                "finished, uploaded_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1)"));
             for (qsizetype i = 0; ok && i < rows.size(); ++i) {
                 const QByteArray key = QCryptographicHash::hash(QByteArray::number(QRandomGenerator::global()->generate64())
                                                                     + QByteArray::number(i),
@@ -1217,6 +1224,8 @@ bool insertRows(const QString& path, const QString& mode, const QList<Row>& rows
                 const std::optional<qint64> seconds = TimestampToSeconds(rows[i].stamp);
                 insert.addBindValue(QString::fromLatin1(key));
                 insert.addBindValue(mode);
+                // The record name the game gives a game of that time.
+                insert.addBindValue(seconds ? RecordFormat::fileName(Upload::at(rows[i].stamp)) : QStringLiteral("x.ats"));
                 insert.addBindValue(rows[i].player);
                 insert.addBindValue(rows[i].stamp);
                 insert.addBindValue(seconds ? QVariant(*seconds) : QVariant(QMetaType::fromType<qlonglong>()));
@@ -1342,8 +1351,111 @@ void TestServerAbuse::fieldRulesAtUpload()
     QVERIFY(server->stop());
 }
 
-// Scores an older server stored in breach of the field rules are hidden
-// (kept, not listed) when the server reads its store, and the log counts them.
+namespace {
+
+// A record made by hand from its plain lines after the key-id line: the
+// record name of `started`, the header with `timestamp` (the start unless
+// given) and `difficulty`, then `entries`.
+QByteArray handMade(const QString& gameMode, const QString& started, const QStringList& entries,
+                    const QString& timestamp = QString(), const QString& difficulty = QStringLiteral("Easy (48)"))
+{
+    return Upload::scrambled(QStringList{RecordFormat::fileName(Upload::at(started)),
+                                         RecordFormat::userNameLine(QStringLiteral("Cheat")),
+                                         QStringLiteral("TIMESTAMP --- ") + (timestamp.isEmpty() ? started : timestamp),
+                                         RecordFormat::gameModeLine(gameMode), RecordFormat::difficultyLine(difficulty)}
+                             + entries);
+}
+
+// An answer line `seconds` after `started`.
+QString answerAt(const QString& started, qint64 seconds, const QString& name, int index, const QString& points)
+{
+    return QStringLiteral("ADDSCORE --- %1 --- %2 --- %3 --- %4")
+        .arg(RecordFormat::timestamp(Upload::at(started).addSecs(seconds)), name)
+        .arg(index)
+        .arg(points);
+}
+
+} // namespace
+
+void TestServerAbuse::forgedGamesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("reason");
+    const QString start = QStringLiteral("07-03-2009 14:05:09");
+    const auto one = [&start](const QString& name, int index, const QString& points) {
+        return QStringList{answerAt(start, 11, name, index, points)};
+    };
+    // Each was stored and ranked: hand-made records, the format's constants being in the open.
+    QTest::newRow("10,000,000 points from one answer")
+        << handMade("Training", start, one("C", 29, "10000000"))
+        << "Answer 1: points not possible for button 29: 10000000 (at most 10000, for an answer at once)";
+    QTest::newRow("2147483647 points") << handMade("Training", start, one("C", 29, "2147483647"))
+                                       << "Answer 1: points not possible for button 29: 2147483647 (at most 10000, "
+                                          "for an answer at once)";
+    QTest::newRow("points written 1e9") << handMade("Training", start, one("C", 29, "1e9"))
+                                        << "Answer 1: points 1e9 not a plain whole number";
+    QTest::newRow("a negative answer balanced by huge ones")
+        << handMade("Training", start,
+                    {answerAt(start, 11, "C", 29, "-20000"), answerAt(start, 12, "C", 29, "15000"),
+                     answerAt(start, 13, "C", 29, "15000")})
+        << "Answer 1: points not possible for button 29: -20000 (at most 10000, for an answer at once)";
+    QTest::newRow("name not the button's") << handMade("Training", start, one("Bbm", 29, "9000"))
+                                           << "Answer 1: button 29 is C, not Bbm";
+    QTest::newRow("Reverse Training 10,000,000 points")
+        << handMade("Reverse Training", start, one("C", 3, "10000000"))
+        << "Answer 1: points not possible for button 29: 10000000 (at most 10000, for an answer at once)";
+    QStringList sameSecond;
+    for (int k = 0; k < 9999; ++k)
+        sameSecond << answerAt(start, 11, "C", 29, "0");
+    QTest::newRow("Knockout of 9,999 answers in one second")
+        << handMade("Knockout", start, sameSecond + QStringList{QStringLiteral("TOTALSCORE --- 9999")})
+        << "More than 5 answers at 07-03-2009 14:05:20: faster than a person answers";
+    QTest::newRow("dated 2031") << handMade("Training", "01-06-2031 10:00:00", {answerAt("01-06-2031 10:00:00", 11, "C", 29, "9000")})
+                                << "Time stamp 01-06-2031 10:00:00 in the future";
+    QTest::newRow("dated 9999") << handMade("Training", "01-01-9999 10:00:00", {answerAt("01-01-9999 10:00:00", 11, "C", 29, "9000")})
+                                << "Time stamp 01-01-9999 10:00:00 in the future";
+    QTest::newRow("dated 01-01-0001, which won ties")
+        << handMade("Training", "01-01-0001 00:00:00", one("C", 29, "9000"))
+        << "Time stamp 01-01-0001 00:00:00 before the game existed (01-01-2009)";
+    QTest::newRow("time stamp of plain text") << handMade("Training", start, one("C", 29, "9000"), "last Tuesday")
+                                              << "Time stamp not a date and time in the form dd-MM-yyyy HH:mm:ss";
+    QTest::newRow("answer five years after the start")
+        << handMade("Training", start, {answerAt(start, 5 * 365 * 86400, "C", 29, "9000")})
+        << "Answer 1 at 06-03-2014 14:05:09, later than the game can last from its start 07-03-2009 14:05:09";
+    QTest::newRow("record name unrelated to its time stamp")
+        << handMade("Training", "01-01-2010 00:00:00", {answerAt(start, 11, "C", 29, "9000")}, start)
+        << "Record name 01012010000000.ats does not match the time stamp 07-03-2009 14:05:09";
+    QTest::newRow("difficulty Impossible (9999)")
+        << handMade("Training", start, one("C", 29, "9000"), QString(), "Impossible (9999)")
+        << "Difficulty not one the game has: Impossible (9999)";
+}
+
+// Hand-made games of every kind that was once stored and ranked are refused
+// with their reasons; a real game in the same upload is stored.
+void TestServerAbuse::forgedGamesAreRefused()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QString, reason);
+    std::unique_ptr<ServerProcess> server = startServer();
+    QVERIFY(server);
+    const quint16 port = quint16(server->port());
+    const QByteArray good = Upload::record(QStringLiteral("Training"), QStringLiteral("08-03-2009 10:00:00"),
+                                           QStringLiteral("Anna"), {9000, 7500});
+    const Reply reply = post(port, Upload::formBody(Upload::text({record, good})));
+    QVERIFY2(reply.status == 200, qPrintable(reply.describe()));
+    QCOMPARE(summaryOf(reply.body), counts(2, 1, 0, 0, 1) << QStringLiteral("Record 1: ") + reason);
+    for (const QString& mode : GameMode::texts()) {
+        const QByteArray expected = mode == QLatin1String("Training")
+            ? QByteArray("LOADED\n1 --- 16500 --- Anna --- 08-03-2009 10:00:00\n")
+            : QByteArray("LOADED\n");
+        QCOMPARE(get(port, tablePath(mode)).body, expected);
+    }
+    QVERIFY(server->stop());
+}
+
+// Scores an older server stored in breach of the field rules, or that no
+// game can reach, are hidden (kept, not listed) when the server reads its
+// store, and the log counts them.
 void TestServerAbuse::storedScoresBreakingTheRulesAreHidden()
 {
     QString database;
@@ -1357,6 +1469,9 @@ void TestServerAbuse::storedScoresBreakingTheRulesAreHidden()
         {QString(4000000, QLatin1Char('n')), QStringLiteral("07-03-2009 14:05:09"), 50, true},
         {QStringLiteral("Bo\n"), QStringLiteral("07-03-2009 14:05:09"), 20, true},
         {QStringLiteral("Carl (*)"), QStringLiteral("07-03-2009 14:05:09"), 25, true},
+        // No game reaches these: a score past 25 answers at once, a date years ahead.
+        {QStringLiteral("Cheat"), QStringLiteral("07-03-2009 14:05:09"), 10000000, true},
+        {QStringLiteral("Seer"), QStringLiteral("01-06-2031 10:00:00"), 30, true},
     };
     QString problem;
     QVERIFY2(insertRows(database, QStringLiteral("Training"), rows, &problem), qPrintable(problem));
@@ -1384,8 +1499,10 @@ void TestServerAbuse::storedScoresBreakingTheRulesAreHidden()
         const QByteArray log = again.log();
         if (run == 0) {
             // Counted once, when they are hidden, with their reasons.
-            QVERIFY2(log.contains("hid 4 stored Training scores that break the upload rules"), log.constData());
+            QVERIFY2(log.contains("hid 6 stored Training scores that break the upload rules"), log.constData());
             QVERIFY2(log.contains("Player name longer than 40 characters: 1"), log.constData());
+            QVERIFY2(log.contains("Score 10000000 higher than a game can reach (437600): 1"), log.constData());
+            QVERIFY2(log.contains("Time stamp 01-06-2031 10:00:00 in the future: 1"), log.constData());
         } else {
             QVERIFY2(!log.contains("hid "), log.constData());
         }

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void malformedRequestsAndUnknownRoutes();
     void restartKeepsEverything();
     void serversSharingPostgresqlSeeEachOthersScores();
+    void healthAndMetrics();
 
 private:
     void backends();
@@ -540,6 +541,64 @@ void TestServerRoutes::serversSharingPostgresqlSeeEachOthersScores()
     QCOMPARE(summaryOf(post(second.base(), Upload::formBody(Upload::text({record}))).body), counts(1, 0, 1, 0, 0));
     QVERIFY(first->stop());
     QVERIFY(second.stop());
+}
+
+// The operators' routes: /healthz says whether the store answers, /metrics
+// counts requests, uploads and their records, and shows the queues and the
+// rebuild times, in Prometheus's text format.
+void TestServerRoutes::healthAndMetrics()
+{
+    QString database;
+    START_SERVER(server, QStringLiteral("sqlite"), {QStringLiteral("--refresh-seconds"), QStringLiteral("1")}, &database);
+    HttpReply health = get(server->base(), "/healthz");
+    QCOMPARE(health.status, 200);
+    QCOMPARE(health.body, QByteArray("ok\n"));
+
+    const QByteArray good = Upload::record(QStringLiteral("Training"), QStringLiteral("07-03-2009 14:05:09"),
+                                           QStringLiteral("Anna"), {9000});
+    const QByteArray forged = Upload::record(QStringLiteral("Training"), QStringLiteral("08-03-2009 14:05:09"),
+                                             QStringLiteral("Anna"), {99999});
+    const QByteArray empty = Upload::record(QStringLiteral("Training"), QStringLiteral("09-03-2009 14:05:09"),
+                                            QStringLiteral("Anna"), {}, false);
+    QCOMPARE(summaryOf(post(server->base(), Upload::formBody(Upload::text({good, forged, empty, good}))).body).mid(0, 5),
+             counts(4, 1, 1, 1, 1));
+    QCOMPARE(post(server->base(), "x", "text/plain").status, 415);
+    QCOMPARE(get(server->base(), "/app/allhighscores.php?gamemode=Training").status, 200);
+    QCOMPARE(get(server->base(), "/no/such/page").status, 404);
+
+    const HttpReply metrics = get(server->base(), "/metrics");
+    QCOMPARE(metrics.status, 200);
+    QCOMPARE(metrics.contentType, QByteArray("text/plain; version=0.0.4; charset=utf-8"));
+    const QList<QByteArray> lines = metrics.body.split('\n');
+    for (const QByteArray& line : {
+             QByteArray("quintara_http_requests_total{route=\"/healthz\",status=\"200\"} 1"),
+             QByteArray("quintara_http_requests_total{route=\"/app/uploadscores.php\",status=\"200\"} 1"),
+             QByteArray("quintara_http_requests_total{route=\"/app/uploadscores.php\",status=\"415\"} 1"),
+             QByteArray("quintara_http_requests_total{route=\"/app/allhighscores.php\",status=\"200\"} 1"),
+             QByteArray("quintara_http_requests_total{route=\"other\",status=\"404\"} 1"),
+             QByteArray("quintara_uploads_total{result=\"completed\"} 1"),
+             QByteArray("quintara_uploads_total{result=\"unsupported_type\"} 1"),
+             QByteArray("quintara_upload_records_total{outcome=\"stored\"} 1"),
+             QByteArray("quintara_upload_records_total{outcome=\"known\"} 1"),
+             QByteArray("quintara_upload_records_total{outcome=\"no_score\"} 1"),
+             QByteArray("quintara_upload_records_total{outcome=\"rejected\",reason=\"points\"} 1"),
+             QByteArray("quintara_queue_depth{queue=\"checker\"} 0"),
+             QByteArray("quintara_queue_depth{queue=\"writer\"} 0"),
+             QByteArray("quintara_queue_depth{queue=\"publisher\"} 0"),
+             QByteArray("quintara_uploads_in_hand 0"),
+             QByteArray("quintara_table_rebuild_seconds_count 1"),
+             QByteArray("quintara_table_rebuild_seconds_bucket{le=\"+Inf\"} 1"),
+             QByteArray("quintara_store_up 1"),
+             QByteArray("# TYPE quintara_table_rebuild_seconds histogram")})
+        QVERIFY2(lines.contains(line), qPrintable(QString::fromUtf8(line + "\nnot in\n" + metrics.body)));
+
+    // The database file removed under the server: no longer healthy.
+    QVERIFY(QFile::remove(database.mid(7)));
+    QTRY_COMPARE_WITH_TIMEOUT(get(server->base(), "/healthz").status, 503, 20000);
+    health = get(server->base(), "/healthz");
+    QCOMPARE(health.body, QByteArray("store not reachable\n"));
+    QVERIFY(get(server->base(), "/metrics").body.contains("\nquintara_store_up 0\n"));
+    QVERIFY(server->stop());
 }
 
 QTEST_MAIN(TestServerRoutes)

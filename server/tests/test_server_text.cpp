@@ -247,6 +247,22 @@ void TestServerText::options()
         parsed = ParseServerOptions(QStringList{QStringLiteral("s")} + bad, db, QString());
         QVERIFY2(!parsed.options, qPrintable(bad.join(' ')));
     }
+    // HTTPS with a certificate and its key; plain HTTP without.
+    QVERIFY(!ParseServerOptions({QStringLiteral("s")}, db, QString()).options->tls());
+    parsed = ParseServerOptions({QStringLiteral("s"), QStringLiteral("--tls-cert"), QStringLiteral("/e/cert.pem"),
+                                 QStringLiteral("--tls-key"), QStringLiteral("/e/key.pem")},
+                                db, QString());
+    QVERIFY(parsed.options && parsed.options->tls());
+    QCOMPARE(parsed.options->tlsCertFile, QStringLiteral("/e/cert.pem"));
+    QCOMPARE(parsed.options->tlsKeyFile, QStringLiteral("/e/key.pem"));
+    for (const QStringList& bad : {QStringList{QStringLiteral("--tls-cert"), QStringLiteral("/e/cert.pem")},
+                                   QStringList{QStringLiteral("--tls-key"), QStringLiteral("/e/key.pem")},
+                                   QStringList{QStringLiteral("--tls-cert"), QString(), QStringLiteral("--tls-key"),
+                                               QStringLiteral("/e/key.pem")}}) {
+        parsed = ParseServerOptions(QStringList{QStringLiteral("s")} + bad, db, QString());
+        QVERIFY2(!parsed.options, qPrintable(bad.join(' ')));
+        QCOMPARE(parsed.exitCode, 2);
+    }
     parsed = ParseServerOptions({QStringLiteral("s"), QStringLiteral("--help")}, db, QString());
     QVERIFY(!parsed.options);
     QCOMPARE(parsed.exitCode, 0);
@@ -453,6 +469,18 @@ void TestServerText::uploadedRecord_data()
     QByteArray flipped = Upload::record(QStringLiteral("Training"), start, QStringLiteral("Anna"), {5});
     flipped[flipped.indexOf("\r\n", 10) + 2] = 'x';  // a non-hex digit in line 2
     QTest::newRow("damaged line") << flipped << rejected << "Unknown reason" << "" << 0 << "";
+    // After the format checks and the field rules: is it a game the game could write?
+    QTest::newRow("points no answer gives")
+        << Upload::record(QStringLiteral("Training"), start, QStringLiteral("Anna"), {40, 10000000}) << rejected
+        << "Answer 2: points not possible for button 29: 10000000 (at most 10000, for an answer at once)" << ""
+        << 0 << "";
+    QTest::newRow("knockout answers with points")
+        << Upload::record(QStringLiteral("Knockout"), start, QStringLiteral("Kim"), {0, 7}) << rejected
+        << "Answer 2: points 7 in Knockout, whose answers carry none" << "" << 0 << "";
+    QTest::newRow("without a score, not checked further")
+        << Upload::scrambled(Upload::header(name, QStringLiteral("Anna"), start) + QStringList{
+                                 RecordFormat::addScoreLine(Upload::at(start), QStringLiteral("Bbm"), 29, 0)})
+        << noScore << "" << "Training" << 0 << "Anna (*)";
 }
 
 void TestServerText::uploadedRecord()
@@ -525,9 +553,10 @@ void TestServerText::uploadRules_data()
     QTest::newRow("long line") << recordWithFields("Anna", QStringLiteral("07-03-2009 14:05:09"),
                                                    {QStringLiteral("NOTE --- ") + QString(192, QLatin1Char('n'))})
                                << QStringLiteral("Line 7 longer than 200 bytes");
+    // Not too long, but no line the game writes.
     QTest::newRow("line of 200 bytes") << recordWithFields("Anna", QStringLiteral("07-03-2009 14:05:09"),
                                                            {QStringLiteral("NOTE --- ") + QString(191, QLatin1Char('n'))})
-                                       << QString();
+                                       << QStringLiteral("Line 7 is not an ADDSCORE or TOTALSCORE entry");
 }
 
 void TestServerText::uploadRules()
@@ -547,29 +576,49 @@ void TestServerText::storedScoreRules_data()
 {
     QTest::addColumn<QString>("player");
     QTest::addColumn<QString>("date");
-    QTest::addColumn<QString>("reason");  // empty: listed
-    QTest::newRow("good") << "Anna" << "07-03-2009 14:05:09" << QString();
-    QTest::newRow("long name") << QString(4000, QLatin1Char('n')) << "07-03-2009 14:05:09"
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QString>("recordName");  // empty: the one of the date
+    QTest::addColumn<QString>("reason");      // empty: listed
+    const QString date = QStringLiteral("07-03-2009 14:05:09");
+    QTest::newRow("good") << "Anna" << date << 5000 << QString() << QString();
+    QTest::newRow("long name") << QString(4000, QLatin1Char('n')) << date << 5000 << QString()
                                << "Player name longer than 40 characters";
-    QTest::newRow("line feed in the name") << "An\nna" << "07-03-2009 14:05:09"
+    QTest::newRow("line feed in the name") << "An\nna" << date << 5000 << QString()
                                            << "Player name holds a control character";
-    QTest::newRow("override in the name") << "\u202Eanna" << "07-03-2009 14:05:09"
+    QTest::newRow("override in the name") << "\u202Eanna" << date << 5000 << QString()
                                           << "Player name holds an invisible formatting character";
-    QTest::newRow("unfinished mark") << "Anna (*)" << "07-03-2009 14:05:09" << "Player name ends with (*)";
-    QTest::newRow("date of x") << "Anna" << QString(4000000, QLatin1Char('x'))
+    QTest::newRow("unfinished mark") << "Anna (*)" << date << 5000 << QString() << "Player name ends with (*)";
+    QTest::newRow("date of x") << "Anna" << QString(4000000, QLatin1Char('x')) << 5000 << "x.ats"
                                << "Time stamp not a date and time in the form dd-MM-yyyy HH:mm:ss";
-    QTest::newRow("empty date") << "Anna" << "" << "Time stamp not a date and time in the form dd-MM-yyyy HH:mm:ss";
+    QTest::newRow("empty date") << "Anna" << "" << 5000 << "x.ats"
+                                << "Time stamp not a date and time in the form dd-MM-yyyy HH:mm:ss";
+    // What can be checked of a game without its record.
+    QTest::newRow("a score no game reaches") << "Anna" << date << 500000 << QString()
+                                             << "Score 500000 higher than a game can reach (437600)";
+    QTest::newRow("dated before the game") << "Anna" << "01-01-2000 00:00:00" << 5000 << QString()
+                                           << "Time stamp 01-01-2000 00:00:00 before the game existed (01-01-2009)";
+    const QString nextYear = RecordFormat::timestamp(QDateTime::currentDateTimeUtc().addYears(1));
+    QTest::newRow("dated a year ahead") << "Anna" << nextYear << 5000 << QString()
+                                        << QStringLiteral("Time stamp %1 in the future").arg(nextYear);
+    QTest::newRow("record name of another time") << "Anna" << date << 5000 << "00000000000042.ats"
+                                                 << "Record name 00000000000042.ats does not match the time stamp "
+                                                    "07-03-2009 14:05:09";
 }
 
 void TestServerText::storedScoreRules()
 {
     QFETCH(QString, player);
     QFETCH(QString, date);
+    QFETCH(int, score);
+    QFETCH(QString, recordName);
     QFETCH(QString, reason);
     ScoreEntry entry;
     entry.playerName = player;
     entry.date = date;
-    QCOMPARE(UploadRules::storedScoreProblem(entry).value_or(QString()), reason);
+    entry.score = score;
+    entry.fileName = recordName.isEmpty() ? RecordFormat::fileName(Upload::at(date)) : recordName;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    QCOMPARE(UploadRules::storedScoreProblem(QStringLiteral("Training"), entry, now).value_or(QString()), reason);
 }
 
 void TestServerText::contentKey()

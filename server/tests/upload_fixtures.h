@@ -43,7 +43,7 @@ inline QByteArray recordWithFields(const QByteArray& nameBytes,
     QStringList lines{QStringLiteral("TIMESTAMP --- ") + timestamp, RecordFormat::gameModeLine(QStringLiteral("Training")),
                       RecordFormat::difficultyLine(QStringLiteral("Easy (48)"))};
     lines += extraLines;
-    lines << addScore(QStringLiteral("07-03-2009 14:05:10"), 30) << RecordFormat::totalScoreLine(30);
+    lines << addScore(QStringLiteral("07-03-2009 14:05:20"), 30) << RecordFormat::totalScoreLine(30);
     for (const QString& line : std::as_const(lines))
         bytes += ScrambleLine(line, PassPhrase(Phrase)).toLatin1() + "\r\n";
     return bytes;

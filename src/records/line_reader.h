@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 // The lines of a record (or of an upload of records) one after another: they
 // end at CR LF, at a lone LF or at a lone CR. The next CR and the next LF are
@@ -47,3 +49,24 @@ private:
     qsizetype m_nextCr = -1;
     qsizetype m_nextLf = -1;
 };
+
+// The fields of a plain line: the pieces between every " --- ", the keyword
+// first. The separator is ASCII, so splitting UTF-8 bytes splits the text at
+// the same places.
+using LinePieces = QVarLengthArray<std::string_view, 8>;
+
+inline void SplitLinePieces(std::string_view line, LinePieces& pieces)
+{
+    constexpr std::string_view separator(" --- ");
+    pieces.clear();
+    size_t from = 0;
+    for (;;) {
+        const size_t at = line.find(separator, from);
+        if (at == std::string_view::npos) {
+            pieces.append(line.substr(from));
+            return;
+        }
+        pieces.append(line.substr(from, at - from));
+        from = at + separator.size();
+    }
+}

@@ -47,26 +47,7 @@ QString ScoreEntry::shownName() const
 
 namespace {
 
-// The pieces of a plain line split at every " --- ". The separator is ASCII,
-// so splitting the UTF-8 bytes splits the text at the same places.
 using Piece = std::string_view;
-using Pieces = QVarLengthArray<Piece, 8>;
-
-void splitPieces(std::string_view line, Pieces& pieces)
-{
-    constexpr std::string_view separator(RecordFormat::Separator);
-    pieces.clear();
-    size_t from = 0;
-    for (;;) {
-        const size_t at = line.find(separator, from);
-        if (at == std::string_view::npos) {
-            pieces.append(line.substr(from));
-            return;
-        }
-        pieces.append(line.substr(from, at - from));
-        from = at + separator.size();
-    }
-}
 
 QString toText(Piece piece)
 {
@@ -162,6 +143,11 @@ std::optional<qint64> TimestampToSeconds(QStringView text)
     return secondsOf(text);
 }
 
+std::optional<qint64> TimestampToSeconds(QByteArrayView text)
+{
+    return secondsOf(text);
+}
+
 RecordVerdict CheckRecord(const QByteArray& content, const QString& fileName, GameMode gameMode)
 {
     RecordVerdict verdict;
@@ -199,11 +185,11 @@ RecordVerdict CheckRecord(const QByteArray& content, const QString& fileName, Ga
     qint64 previousTime = 0;  // 01-01-1970 00:00:00
     int previousPoints = 0;
 
-    Pieces pieces;
+    LinePieces pieces;
     while (!lines.atEnd()) {
         if (!DecodeLineBytes(lines.next(), keyStream, plain))
             return reject(unknown);
-        splitPieces(std::string_view(plain.constData(), size_t(plain.size())), pieces);
+        SplitLinePieces(std::string_view(plain.constData(), size_t(plain.size())), pieces);
         const Piece keyword = pieces.front();
         if (keyword == "ADDSCORE") {
             if (pieces.size() < 5)

@@ -7,6 +7,7 @@
 #include "records/game_mode.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -93,6 +94,8 @@ QString RecordFileReason(RecordFile::Status status);
 // time zone is applied). Empty when the text is not exactly that form or not
 // a real date and time.
 std::optional<qint64> TimestampToSeconds(QStringView text);
+// The same of the text's bytes (ASCII).
+std::optional<qint64> TimestampToSeconds(QByteArrayView text);
 
 // Checks the bytes of a record named `fileName` by the rules of `gameMode`.
 RecordVerdict CheckRecord(const QByteArray& content, const QString& fileName, GameMode gameMode);

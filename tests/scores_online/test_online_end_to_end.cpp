@@ -7,11 +7,20 @@
 #include "scripted_message_boxes.h"
 #include "support/record_fixtures.h"
 
+#include "scores_online/server_urls.h"
+#include "scores_online/table_fetcher.h"
 #include "scores_online/upload_browser.h"
+#include "scores_online/upload_text.h"
+#include "support/throwaway_ca.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSslConfiguration>
+#include <QSslSocket>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -43,21 +52,23 @@ public:
         }
     }
 
-    bool start(QString* error)
+    // `more` after the listening address and the store (--tls-cert, say).
+    bool start(QString* error, const QStringList& more = {})
     {
         m_process.setProgram(QStringLiteral(QUINTARA_SERVER_BINARY));
         // The server goes with the test, even when the test dies.
         m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        m_process.setArguments({QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
-                                QStringLiteral("--database"),
-                                QStringLiteral("sqlite:") + m_store.filePath(QStringLiteral("scores.db"))});
+        m_process.setArguments(QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
+                                           QStringLiteral("--database"),
+                                           QStringLiteral("sqlite:") + m_store.filePath(QStringLiteral("scores.db"))}
+                               + more);
         m_process.start();
         if (!m_process.waitForStarted(10000)) {
             *error = m_process.errorString();
             return false;
         }
         static const QRegularExpression listening(
-            QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
+            QStringLiteral("listening on (https?://127\\.0\\.0\\.1:\\d+)"));
         QByteArray output;
         QDeadlineTimer deadline(30000);
         while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
@@ -94,7 +105,7 @@ void writeGames(const QString& root, GameMode mode, int count)
         const QString started = RecordFormat::timestamp(startOf(k));
         const int score = 1000 - 7 * k;
         Fixture::writeGame(root, mode, started, Player,
-                           Fixture::answers(started, {score}) << RecordFormat::totalScoreLine(score),
+                           Fixture::playedAnswers(mode, started, {score}) << RecordFormat::totalScoreLine(score),
                            k % 11);
     }
 }
@@ -126,6 +137,7 @@ private Q_SLOTS:
     void emptyFolderHasNoHighscores();
     void tenThousandRecordsAllGoUp();
     void earTrainingGoesUpFocusStaysHome();
+    void tablesOverHttps();
 };
 
 void TestOnlineEndToEnd::initTestCase()
@@ -327,6 +339,62 @@ void TestOnlineEndToEnd::earTrainingGoesUpFocusStaysHome()
     QCOMPARE(labelText(*window, "LBLTotalEntries"), QStringLiteral("Total Entries: 3"));
     for (int i = 0; i < 3; ++i)
         QCOMPARE(labelText(*window, QStringLiteral("Score_%1").arg(i)), QString::number(1000 - 7 * i));
+}
+
+// The online table from a server at an https:// address: fetched when the
+// certificate's authority is trusted, here a throwaway one added to the
+// process's TLS settings for this test alone; with the system's authorities
+// only, nothing is fetched.
+void TestOnlineEndToEnd::tablesOverHttps()
+{
+    QVERIFY2(QSslSocket::supportsSsl(), "Qt has a TLS backend");
+    ThrowawayCa ca;
+    QString error;
+    QVERIFY2(ca.create(&error), qPrintable(error));
+    RealServer server;
+    QVERIFY2(server.start(&error, {QStringLiteral("--tls-cert"), ca.serverCertFile(), QStringLiteral("--tls-key"),
+                                   ca.serverKeyFile()}),
+             qPrintable(error));
+    QCOMPARE(server.base().scheme(), QStringLiteral("https"));
+
+    auto fetch = [&server] {
+        TableFetcher fetcher(server.base(), Player, 20000);
+        QSignalSpy fetched(&fetcher, &TableFetcher::fetched);
+        fetcher.fetch(QStringLiteral("Reverse Training"));
+        const bool ended = fetched.wait(30000);
+        return ended ? QStringList{fetched[0][0].toString(), fetched[0][1].toString()} : QStringList{};
+    };
+    QCOMPARE(fetch(), (QStringList{QString(), QString()}));
+
+    const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = original;
+    trusting.addCaCertificate(ca.caCertificate());
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    const auto restore = qScopeGuard([&original] { QSslConfiguration::setDefaultConfiguration(original); });
+
+    // Two games of the player, uploaded as the game's upload page posts them.
+    QTemporaryDir root;
+    writeGames(root.path(), GameMode::ReverseTraining, 2);
+    const UploadText upload = BuildUploadText(root.path(), GameMode::ReverseTraining);
+    QVERIFY(upload.ok());
+    QNetworkAccessManager network;
+    QNetworkRequest post(UploadPageUrl(server.base()));
+    post.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
+    post.setTransferTimeout(30000);
+    QNetworkReply* reply = network.post(
+        post, "uploaddata=" + QUrl::toPercentEncoding(upload.text) + "&submitbutton=Upload");
+    QSignalSpy posted(reply, &QNetworkReply::finished);
+    QVERIFY2(posted.wait(30000), "the upload was answered");
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    reply->deleteLater();
+
+    const QStringList texts = fetch();
+    QCOMPARE(texts.size(), 2);
+    const QString first = RecordFormat::timestamp(startOf(0));
+    const QString second = RecordFormat::timestamp(startOf(1));
+    QCOMPARE(texts[0], QStringLiteral("LOADED\n1 --- 1000 --- %1 --- %2\n2 --- 993 --- %1 --- %3\n")
+                           .arg(Player, first, second));
+    QVERIFY2(texts[1].startsWith(QStringLiteral("LOADED\n1 --- 1000 --- ")), qPrintable(texts[1]));
 }
 
 QTEST_MAIN(TestOnlineEndToEnd)

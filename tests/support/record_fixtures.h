@@ -23,6 +23,9 @@
 
 namespace Fixture {
 
+// The countdown after Start: a game's first answer comes after it.
+inline constexpr int CountdownSeconds = 10;
+
 inline QDateTime at(const QString& text)
 {
     return QDateTime::fromString(text, QStringLiteral("dd-MM-yyyy HH:mm:ss"));
@@ -60,10 +63,25 @@ inline QString writeGame(const QString& dataRoot, GameMode gameMode, const QStri
     return RecordFormat::fileName(at(started));
 }
 
+// Answer lines of a game of `gameMode` as the game writes them: one a second
+// from the end of the start countdown, each on "C", button 29 (in Reverse
+// Training the answer's place, 3), with the points given.
+inline QStringList playedAnswers(GameMode gameMode, const QString& started, const QList<int>& points)
+{
+    QStringList lines;
+    QDateTime when = at(started).addSecs(CountdownSeconds);
+    const int index = gameMode == GameMode::ReverseTraining ? 3 : 29;
+    for (int p : points) {
+        when = when.addSecs(1);
+        lines << RecordFormat::addScoreLine(when, QStringLiteral("C"), index, p);
+    }
+    return lines;
+}
+
 // The bytes of a record of `gameMode` (one of the mode texts) as a game
 // writes it: header lines, then one entry per value of `points` one second
-// apart (points as given; Knockout games pass zeros), and a TOTALSCORE line
-// when `finished`.
+// apart from the end of the start countdown (playedAnswers; Knockout games
+// pass zeros), and a TOTALSCORE line when `finished`.
 inline QByteArray record(const QString& gameMode, const QString& started, const QString& player,
                          const QList<int>& points, bool finished = true, int phrase = 4)
 {
@@ -73,13 +91,11 @@ inline QByteArray record(const QString& gameMode, const QString& started, const 
         qFatal("cannot make a record fixture of %s", qPrintable(gameMode));
     RecordWriter writer;
     openRecord(writer, dir.path(), *mode, started, player, phrase);
-    QDateTime when = at(started);
     qint64 total = 0;
-    for (int p : points) {
-        when = when.addSecs(1);
+    for (int p : points)
         total += p;
-        writer.writeLine(RecordFormat::addScoreLine(when, QStringLiteral("C"), 29, p));
-    }
+    for (const QString& line : playedAnswers(*mode, started, points))
+        writer.writeLine(line);
     if (finished) {
         const bool byAnswers = mode->scoresAnswerCount();
         writer.writeLine(RecordFormat::totalScoreLine(byAnswers ? points.size() : total));

@@ -8,7 +8,9 @@
 #include <QByteArray>
 #include <QList>
 
+#include <array>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -43,10 +45,29 @@ bool acceptsGzip(const restinio::http_request_header_t& header)
     return false;
 }
 
-template <typename Body>
-void reply(const restinio::request_handle_t& request, restinio::http_status_line_t status, const char* type,
-           Body&& body, bool close = false, const char* encoding = nullptr)
+// The route a path counts under: one of the server's own, or "other".
+std::string_view routeOf(std::string_view path)
 {
+    static constexpr std::array<std::string_view, 6> known{
+        "/", "/app/allhighscores.php", "/app/myhighscores.php", "/app/uploadscores.php", "/healthz", "/metrics"};
+    for (std::string_view route : known) {
+        if (route == path)
+            return route;
+    }
+    return "other";
+}
+
+// Counts the answer to `request` under its route.
+void count(ServerMetrics& metrics, const restinio::request_handle_t& request, int status)
+{
+    metrics.countRequest(routeOf(request->header().path()), status);
+}
+
+template <typename Body>
+void reply(ServerMetrics& metrics, const restinio::request_handle_t& request, restinio::http_status_line_t status,
+           const char* type, Body&& body, bool close = false, const char* encoding = nullptr)
+{
+    count(metrics, request, int(status.status_code().raw_code()));
     auto response = request->create_response(std::move(status));
     response.append_header(restinio::http_field::content_type, type);
     response.append_header(restinio::http_field::cache_control, "no-store");
@@ -60,8 +81,9 @@ void reply(const restinio::request_handle_t& request, restinio::http_status_line
     response.done();
 }
 
-void methodNotAllowed(const restinio::request_handle_t& request, const char* allowed)
+void methodNotAllowed(ServerMetrics& metrics, const restinio::request_handle_t& request, const char* allowed)
 {
+    count(metrics, request, 405);
     auto response = request->create_response(restinio::status_method_not_allowed());
     response.append_header(restinio::http_field::allow, allowed);
     response.append_header(restinio::http_field::content_type, TextType);
@@ -69,9 +91,10 @@ void methodNotAllowed(const restinio::request_handle_t& request, const char* all
     response.done();
 }
 
-void answerUpload(const restinio::request_handle_t& request, const UploadResult& result)
+void answerUpload(ServerMetrics& metrics, const restinio::request_handle_t& request, const UploadResult& result)
 {
-    auto respond = [&request](restinio::http_status_line_t status, std::string page) {
+    auto respond = [&metrics, &request](restinio::http_status_line_t status, std::string page) {
+        count(metrics, request, int(status.status_code().raw_code()));
         auto response = request->create_response(std::move(status));
         response.append_header(restinio::http_field::content_type, HtmlType);
         response.append_header(restinio::http_field::cache_control, "no-store");
@@ -80,14 +103,17 @@ void answerUpload(const restinio::request_handle_t& request, const UploadResult&
     };
     switch (result.status) {
     case UploadResult::Status::Completed:
+        metrics.countUpload("completed");
         respond(restinio::status_ok(), UploadCompletedPage(result.summary));
         break;
     case UploadResult::Status::Malformed:
+        metrics.countUpload("malformed");
         respond(restinio::status_bad_request(),
                 UploadFailedPage(QStringLiteral("Quintara Upload Rejected"), result.message));
         break;
     case UploadResult::Status::Busy:
     case UploadResult::Status::StoreFailed:
+        metrics.countUpload(result.status == UploadResult::Status::Busy ? "busy" : "store_failed");
         respond(restinio::status_service_unavailable(),
                 UploadFailedPage(QStringLiteral("Quintara Upload Failed"), result.message));
         break;
@@ -114,6 +140,9 @@ Routes::Routes(restinio::asio_ns::io_context& io, ScoreService& service, const S
     , m_trustedProxy(options.trustedProxy.toStdString())
     , m_uploadPage(std::make_shared<const std::string>(UploadPage(options.maxUploadBytes)))
     , m_uploadRate(options.uploadsPerMinute, options.uploadBurst)
+    , m_metrics(service.metrics())
+    // The writer hears from the store at least every refresh interval.
+    , m_healthStaleAfter(std::chrono::seconds(3 * options.refreshSeconds + 10))
 {
 }
 
@@ -122,7 +151,8 @@ restinio::request_handling_status_t Routes::handle(const restinio::request_handl
     // A body over the limit is not read: answered at once, and the
     // connection closed, before the parser reads on into that body.
     if (request->header().has_field(quintara_http::BodyTooLargeField)) {
-        reply(request, restinio::status_payload_too_large(), HtmlType,
+        m_metrics.countUpload("too_large");
+        reply(m_metrics, request, restinio::status_payload_too_large(), HtmlType,
               UploadFailedPage(QStringLiteral("Quintara Upload Too Large"),
                                QStringLiteral("The upload is larger than this server takes.")),
               true);
@@ -144,16 +174,22 @@ void Routes::route(const restinio::request_handle_t& request)
     const bool post = header.method() == restinio::http_method_post();
     if (path == "/") {
         if (!get)
-            return methodNotAllowed(request, "GET");
-        return reply(request, restinio::status_ok(), HtmlType, m_tables->homePage);
+            return methodNotAllowed(m_metrics, request, "GET");
+        return reply(m_metrics, request, restinio::status_ok(), HtmlType, m_tables->homePage);
     }
     if (path == "/app/allhighscores.php" || path == "/app/myhighscores.php") {
         if (!get)
-            return methodNotAllowed(request, "GET");
+            return methodNotAllowed(m_metrics, request, "GET");
         return tableReply(request, path == "/app/myhighscores.php");
+    }
+    if (path == "/healthz" || path == "/metrics") {
+        if (!get)
+            return methodNotAllowed(m_metrics, request, "GET");
+        return path == "/healthz" ? health(request) : metrics(request);
     }
     if (path == "/app/uploadscores.php") {
         if (get) {
+            count(m_metrics, request, 200);
             auto response = request->create_response(restinio::status_ok());
             response.append_header(restinio::http_field::content_type, HtmlType);
             response.append_header(restinio::http_field::cache_control, "no-store");
@@ -164,9 +200,21 @@ void Routes::route(const restinio::request_handle_t& request)
         }
         if (post)
             return upload(request);
-        return methodNotAllowed(request, "GET, POST");
+        return methodNotAllowed(m_metrics, request, "GET, POST");
     }
-    reply(request, restinio::status_not_found(), TextType, "Not found\n");
+    reply(m_metrics, request, restinio::status_not_found(), TextType, "Not found\n");
+}
+
+void Routes::health(const restinio::request_handle_t& request)
+{
+    const auto [healthy, text] = m_metrics.health(m_healthStaleAfter);
+    reply(m_metrics, request, healthy ? restinio::status_ok() : restinio::status_service_unavailable(), TextType, text);
+}
+
+void Routes::metrics(const restinio::request_handle_t& request)
+{
+    reply(m_metrics, request, restinio::status_ok(), "text/plain; version=0.0.4; charset=utf-8",
+          m_metrics.text(m_service.depths()));
 }
 
 void Routes::tableReply(const restinio::request_handle_t& request, bool own)
@@ -174,7 +222,7 @@ void Routes::tableReply(const restinio::request_handle_t& request, bool own)
     const std::string_view query = request->header().query();
     const std::optional<FormFields> fields = ParseQuery(QByteArrayView(query.data(), qsizetype(query.size())));
     if (!fields)
-        return reply(request, restinio::status_bad_request(), TextType, "Malformed query\n");
+        return reply(m_metrics, request, restinio::status_bad_request(), TextType, "Malformed query\n");
     const QString mode = FieldValue(*fields, QStringLiteral("gamemode"));
     std::shared_ptr<const TableSnapshot> table = m_tables->table(mode);
     if (!table) {
@@ -184,11 +232,11 @@ void Routes::tableReply(const restinio::request_handle_t& request, bool own)
     if (own) {
         // Numbers and dates only, a line of at most some 70 bytes per score.
         const QString user = FieldValue(*fields, QStringLiteral("user"));
-        return reply(request, restinio::status_ok(), TextType, MyScoresText(*table, user));
+        return reply(m_metrics, request, restinio::status_ok(), TextType, MyScoresText(*table, user));
     }
     if (acceptsGzip(request->header()))
-        return reply(request, restinio::status_ok(), TextType, table->allScoresGzip, false, "gzip");
-    reply(request, restinio::status_ok(), TextType, table->allScoresText);
+        return reply(m_metrics, request, restinio::status_ok(), TextType, table->allScoresGzip, false, "gzip");
+    reply(m_metrics, request, restinio::status_ok(), TextType, table->allScoresText);
 }
 
 void Routes::upload(const restinio::request_handle_t& request)
@@ -198,7 +246,8 @@ void Routes::upload(const restinio::request_handle_t& request)
     const QByteArray contentType =
         type ? QByteArray(type->data(), qsizetype(type->size())).trimmed().toLower() : QByteArray();
     if (!contentType.startsWith("application/x-www-form-urlencoded")) {
-        return reply(request, restinio::status_unsupported_media_type(), HtmlType,
+        m_metrics.countUpload("unsupported_type");
+        return reply(m_metrics, request, restinio::status_unsupported_media_type(), HtmlType,
                      UploadFailedPage(QStringLiteral("Quintara Upload Rejected"),
                                       QStringLiteral("Send the upload form as "
                                                      "application/x-www-form-urlencoded.")));
@@ -206,6 +255,8 @@ void Routes::upload(const restinio::request_handle_t& request)
     const std::string client =
         UploadClient(request->remote_endpoint().address().to_string(), lastForwardedFor(header), m_trustedProxy);
     if (const int wait = m_uploadRate.take(client, UploadRateLimit::Clock::now())) {
+        m_metrics.countUpload("rate_limited");
+        count(m_metrics, request, 429);
         auto response = request->create_response(restinio::http_status_line_t(
             restinio::http_status_code_t{429}, "Too Many Requests"));
         response.append_header(restinio::http_field::content_type, HtmlType);
@@ -223,10 +274,13 @@ void Routes::upload(const restinio::request_handle_t& request)
     job.keepAlive = request;
     job.client = QString::fromStdString(client);
     restinio::asio_ns::io_context& io = m_io;
+    ServerMetrics& metrics = m_metrics;
     // Answered by the publisher (Busy: at once, by submitUpload); the reply
     // is sent from the I/O thread.
-    job.done = [&io, request](UploadResult result) {
-        restinio::asio_ns::post(io, [request, result = std::move(result)] { answerUpload(request, result); });
+    job.done = [&io, &metrics, request](UploadResult result) {
+        restinio::asio_ns::post(io, [&metrics, request, result = std::move(result)] {
+            answerUpload(metrics, request, result);
+        });
     };
     m_service.submitUpload(std::move(job));
 }

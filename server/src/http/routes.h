@@ -1,15 +1,18 @@
 #pragma once
 
 // The server's routes: the table and own-score replies and the home page
-// from the published tables, the upload page, and uploads handed to the
-// score service (each client's within its rate), whose answers come back to
-// the I/O thread. I/O thread only.
+// from the published tables, the upload page, uploads handed to the score
+// service (each client's within its rate), whose answers come back to the
+// I/O thread, and the operators' /healthz and /metrics. Every answer is
+// counted by route and status. I/O thread only.
 
 #include "http/server_traits.h"
 #include "http/upload_rate_limit.h"
+#include "server_metrics.h"
 #include "server_options.h"
 #include "upload_pipeline/published_tables.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -28,6 +31,8 @@ private:
     void route(const restinio::request_handle_t& request);
     void tableReply(const restinio::request_handle_t& request, bool own);
     void upload(const restinio::request_handle_t& request);
+    void health(const restinio::request_handle_t& request);
+    void metrics(const restinio::request_handle_t& request);
 
     restinio::asio_ns::io_context& m_io;
     ScoreService& m_service;
@@ -36,4 +41,6 @@ private:
     std::shared_ptr<const std::string> m_uploadPage;
     std::shared_ptr<const PublishedTables> m_tables;
     UploadRateLimit m_uploadRate;
+    ServerMetrics& m_metrics;
+    const std::chrono::steady_clock::duration m_healthStaleAfter;
 };

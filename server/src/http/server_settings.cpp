@@ -29,9 +29,9 @@ int ConnectionsWithinFileLimit(int wanted)
     return int(std::max(limit.rlim_cur, Reserve + 1) - Reserve);
 }
 
-restinio::server_settings_t<quintara_http::Traits> ServerSettings(const ServerOptions& options,
-                                                                  quintara_http::Handler handler,
-                                                                  restinio::asio_ns::ip::tcp::endpoint* bound)
+template <typename Traits>
+restinio::server_settings_t<Traits> ServerSettings(const ServerOptions& options, quintara_http::Handler handler,
+                                                   restinio::asio_ns::ip::tcp::endpoint* bound)
 {
     // Connections past the limit wait in the listen queue, so the limit has
     // to be well above the idle or slow clients a server meets, and the
@@ -43,7 +43,7 @@ restinio::server_settings_t<quintara_http::Traits> ServerSettings(const ServerOp
                                     .arg(options.maxConnections);
 
     using namespace std::chrono;
-    restinio::server_settings_t<quintara_http::Traits> settings;
+    restinio::server_settings_t<Traits> settings;
     settings.address(options.host.toStdString())
         .port(options.port)
         .request_handler(std::move(handler))
@@ -70,3 +70,9 @@ restinio::server_settings_t<quintara_http::Traits> ServerSettings(const ServerOp
     settings.max_parallel_connections(std::size_t(connections));
     return settings;
 }
+
+template restinio::server_settings_t<quintara_http::Traits>
+ServerSettings<quintara_http::Traits>(const ServerOptions&, quintara_http::Handler, restinio::asio_ns::ip::tcp::endpoint*);
+template restinio::server_settings_t<quintara_http::TlsTraits>
+ServerSettings<quintara_http::TlsTraits>(const ServerOptions&, quintara_http::Handler,
+                                         restinio::asio_ns::ip::tcp::endpoint*);

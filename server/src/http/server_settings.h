@@ -12,6 +12,7 @@ inline constexpr std::size_t MaxPipelinedRequests = 32;
 // learns the address the server listens on (port 0 picks one). The number of
 // connections is kept within the limit on open files, and the log says so
 // when that is fewer than asked for.
-restinio::server_settings_t<quintara_http::Traits> ServerSettings(const ServerOptions& options,
-                                                                  quintara_http::Handler handler,
-                                                                  restinio::asio_ns::ip::tcp::endpoint* bound);
+// For quintara_http::Traits and quintara_http::TlsTraits.
+template <typename Traits>
+restinio::server_settings_t<Traits> ServerSettings(const ServerOptions& options, quintara_http::Handler handler,
+                                                   restinio::asio_ns::ip::tcp::endpoint* bound);

@@ -4,12 +4,6 @@
 
 #include <csignal>
 
-ServerStop::ServerStop(restinio::asio_ns::io_context& io, quintara_http::Server& server)
-    : m_io(io)
-    , m_server(server)
-{
-}
-
 void ServerStop::onSignals()
 {
     m_signals.emplace(m_io, SIGINT, SIGTERM);
@@ -25,7 +19,7 @@ void ServerStop::stop()
         return;
     m_stopping = true;
     qInfo().noquote() << "stopping";
-    m_server.close_async([this] { m_io.stop(); }, [this](std::exception_ptr) { m_io.stop(); });
+    m_close();
 }
 
 void ServerStop::post()

@@ -5,12 +5,23 @@
 
 #include "http/server_traits.h"
 
+#include <functional>
 #include <optional>
 
 class ServerStop
 {
 public:
-    ServerStop(restinio::asio_ns::io_context& io, quintara_http::Server& server);
+    // `server` is a quintara_http::Server or TlsServer.
+    template <typename Server>
+    ServerStop(restinio::asio_ns::io_context& io, Server& server)
+        : m_io(io)
+        , m_close([this, &server] {
+            server.close_async([this] { m_io.stop(); }, [this](std::exception_ptr) { m_io.stop(); });
+        })
+    {
+    }
+    ServerStop(const ServerStop&) = delete;
+    ServerStop& operator=(const ServerStop&) = delete;
 
     // SIGINT and SIGTERM stop the server.
     void onSignals();
@@ -23,7 +34,7 @@ public:
 
 private:
     restinio::asio_ns::io_context& m_io;
-    quintara_http::Server& m_server;
+    std::function<void()> m_close;  // closes the server, then ends the I/O loop
     std::optional<restinio::asio_ns::signal_set> m_signals;
     bool m_stopping = false;
 };

@@ -7,12 +7,16 @@
 //   marked instead of its connection being dropped without a word, and is
 //   answered with 413 and a closed connection;
 // - a request that asks "Expect: 100-continue" before sending its body is
-//   told "100 Continue".
+//   told "100 Continue" (over HTTP; over HTTPS the client sends its body
+//   after its own short wait);
+// - over HTTPS, a client has as long to finish the TLS handshake as to send
+//   a request, so silent connections do not pile up before it.
 
 // Before RESTinio: Boost.Asio's awaitable.hpp uses std::exchange without it.
 #include <utility>
 
 #include <restinio/all.hpp>
+#include <restinio/tls.hpp>
 
 #include <cerrno>
 #include <climits>
@@ -120,6 +124,16 @@ struct Traits : restinio::traits_t<restinio::asio_timer_manager_t, restinio::nul
 
 using Server = restinio::http_server_t<Traits>;
 
+// The same over TLS.
+struct TlsTraits : restinio::traits_t<restinio::asio_timer_manager_t, restinio::null_logger_t, Handler,
+                                      restinio::noop_strand_t, restinio::tls_socket_t>
+{
+    using http_methods_mapper_t = Methods;
+    static constexpr bool use_connection_count_limiter = true;
+};
+
+using TlsServer = restinio::http_server_t<TlsTraits>;
+
 } // namespace quintara_http
 
 namespace restinio::impl {
@@ -162,6 +176,61 @@ inline void connection_t<quintara_http::Traits>::consume_data(const char* data, 
         }
     }
     consume_message();
+}
+
+} // namespace restinio::impl
+
+namespace restinio::impl {
+
+// As RESTinio's, with nothing sent for "Expect: 100-continue": a write of our
+// own beside RESTinio's on the TLS stream could cross one of its writes.
+template <>
+inline void connection_t<quintara_http::TlsTraits>::consume_data(const char* data, std::size_t length)
+{
+    auto& parser = m_input.m_parser;
+    const auto nparsed = http_parser_execute(&parser, &(m_settings->m_parser_settings), data, length);
+    m_input.m_buf.consumed_bytes(nparsed);
+    if (HPE_OK != parser.http_errno && HPE_PAUSED != parser.http_errno) {
+        auto err = HTTP_PARSER_ERRNO(&parser);
+        trigger_error_and_close([&] {
+            return fmt::format("[connection:{}] parser error {}: {}", connection_id(), http_errno_name(err),
+                               http_errno_description(err));
+        });
+        return;
+    }
+    if (m_input.m_parser_ctx.m_message_complete) {
+        on_request_message_complete();
+        return;
+    }
+    m_input.m_parser_ctx.m_header.remove_all_of(quintara_http::ExpectsContinueField);
+    consume_message();
+}
+
+// RESTinio's start of a TLS connection, with the read time limit already
+// running during the handshake: RESTinio starts its timer only after it, so
+// a client that connects and says nothing would hold its connection for good.
+template <>
+inline void connection_t<quintara_http::TlsTraits>::init()
+{
+    m_prepared_weak_ctx = shared_from_this();
+    schedule_operation_timeout_callback(m_settings->m_read_next_http_message_timelimit,
+                                        &connection_t::handle_read_timeout);
+    init_next_timeout_checking();
+    prepare_connection_and_start_read(
+        m_socket, *this,
+        [&] {
+            m_settings->call_state_listener([this]() noexcept {
+                return connection_state::notice_t{
+                    this->connection_id(), this->m_remote_endpoint,
+                    connection_state::accepted_t{make_tls_socket_pointer_for_state_listener(m_socket)}};
+            });
+            // Its timer runs already; waiting for the request sets its own limit.
+            wait_for_http_message();
+        },
+        [&](const asio_ns::error_code& ec) {
+            trigger_error_and_close(
+                [&] { return fmt::format("[connection:{}] prepare connection error: {}", connection_id(), ec.message()); });
+        });
 }
 
 } // namespace restinio::impl

@@ -1,18 +1,21 @@
 #include "upload_pipeline/checker_stage.h"
 
 #include "form_decoding.h"
+#include "server_metrics.h"
 #include "upload_pipeline/stored_keys.h"
 #include "upload_pipeline/uploads_in_hand.h"
 #include "upload_reader.h"
 
+#include <QDateTime>
 #include <QDebug>
 
 CheckerStage::CheckerStage(WorkQueue<UploadJob>& jobs, WorkQueue<CheckedUpload>& checked,
-                           const StoredKeys& storedKeys, UploadsInHand& inHand)
+                           const StoredKeys& storedKeys, UploadsInHand& inHand, ServerMetrics& metrics)
     : m_jobs(jobs)
     , m_checked(checked)
     , m_storedKeys(storedKeys)
     , m_inHand(inHand)
+    , m_metrics(metrics)
 {
 }
 
@@ -65,15 +68,17 @@ CheckedUpload CheckerStage::check(const UploadJob& job) const
     for (QByteArrayView record : records)
         keys.append(RecordContentKey(record));
     const QList<bool> known = m_storedKeys.contains(keys);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
     for (qsizetype i = 0; i < records.size(); ++i) {
         if (known[i]) {
             ++summary.known;
             continue;
         }
-        UploadedRecord record = ReadUploadedRecord(records[i], keys[i]);
+        UploadedRecord record = ReadUploadedRecord(records[i], keys[i], now);
         switch (record.outcome) {
         case UploadedRecord::Outcome::Rejected:
             ++summary.rejected;
+            m_metrics.countRecords("rejected", 1, record.rejectKind ? record.rejectKind : "format");
             summary.rejections.append(QStringLiteral("Record %1: %2").arg(i + 1).arg(record.reason));
             break;
         case UploadedRecord::Outcome::NoScore:

@@ -10,6 +10,7 @@
 
 #include <thread>
 
+class ServerMetrics;
 class StoredKeys;
 class UploadsInHand;
 
@@ -17,7 +18,7 @@ class CheckerStage
 {
 public:
     CheckerStage(WorkQueue<UploadJob>& jobs, WorkQueue<CheckedUpload>& checked, const StoredKeys& storedKeys,
-                 UploadsInHand& inHand);
+                 UploadsInHand& inHand, ServerMetrics& metrics);
     ~CheckerStage();
     CheckerStage(const CheckerStage&) = delete;
     CheckerStage& operator=(const CheckerStage&) = delete;
@@ -36,5 +37,6 @@ private:
     WorkQueue<CheckedUpload>& m_checked;
     const StoredKeys& m_storedKeys;
     UploadsInHand& m_inHand;
+    ServerMetrics& m_metrics;
     std::thread m_thread;
 };

@@ -1,16 +1,19 @@
 #include "upload_pipeline/publisher_stage.h"
 
 #include "pages.h"
+#include "server_metrics.h"
 #include "upload_pipeline/uploads_in_hand.h"
 #include "upload_reader.h"
 
 #include <algorithm>
 #include <iterator>
 
-PublisherStage::PublisherStage(WorkQueue<StoredBatch>& stored, UploadsInHand& inHand, PublishTables publish)
+PublisherStage::PublisherStage(WorkQueue<StoredBatch>& stored, UploadsInHand& inHand, PublishTables publish,
+                               ServerMetrics& metrics)
     : m_stored(stored)
     , m_inHand(inHand)
     , m_publish(std::move(publish))
+    , m_metrics(metrics)
 {
 }
 
@@ -86,9 +89,11 @@ void PublisherStage::publishBatches(std::deque<StoredBatch> batches)
         answers += int(batch.finished.size());
     }
     if (!changedModes.isEmpty()) {
+        const auto started = std::chrono::steady_clock::now();
         for (const QString& mode : std::as_const(changedModes))
             m_tables[mode] = m_ranked[mode].snapshot(mode);
         publishTables();
+        m_metrics.observeRebuild(std::chrono::steady_clock::now() - started);
     }
     // Answered only now: an answered upload is in the tables.
     for (StoredBatch& batch : batches) {

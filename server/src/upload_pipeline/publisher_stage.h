@@ -18,6 +18,7 @@
 #include <memory>
 #include <thread>
 
+class ServerMetrics;
 class UploadsInHand;
 
 class PublisherStage
@@ -28,7 +29,8 @@ public:
     // the tables being built over and over for one or two uploads each.
     static constexpr std::chrono::milliseconds MinRebuildInterval{10};
 
-    PublisherStage(WorkQueue<StoredBatch>& stored, UploadsInHand& inHand, PublishTables publish);
+    PublisherStage(WorkQueue<StoredBatch>& stored, UploadsInHand& inHand, PublishTables publish,
+                   ServerMetrics& metrics);
     ~PublisherStage();
     PublisherStage(const PublisherStage&) = delete;
     PublisherStage& operator=(const PublisherStage&) = delete;
@@ -48,6 +50,7 @@ private:
     WorkQueue<StoredBatch>& m_stored;
     UploadsInHand& m_inHand;
     PublishTables m_publish;
+    ServerMetrics& m_metrics;
     QHash<QString, RankedScores> m_ranked;
     QHash<QString, std::shared_ptr<const TableSnapshot>> m_tables;
     std::thread m_thread;

@@ -53,3 +53,9 @@ void UploadsInHand::waitUntilIdle()
     std::unique_lock lock(m_mutex);
     m_idle.wait(lock, [this] { return m_closed || m_unanswered == 0; });
 }
+
+int UploadsInHand::inHand()
+{
+    std::lock_guard lock(m_mutex);
+    return m_unanswered;
+}

@@ -25,6 +25,9 @@ public:
     // `count` uploads were handed to their answer.
     void answered(int count);
 
+    // Uploads taken and not yet answered.
+    int inHand();
+
     // Takes no more uploads and lets every waitUntilIdle() return.
     void close();
     // Blocks until no upload is in hand, or until closed.

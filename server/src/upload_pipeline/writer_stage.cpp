@@ -1,9 +1,11 @@
 #include "upload_pipeline/writer_stage.h"
 
+#include "server_metrics.h"
 #include "upload_pipeline/stored_keys.h"
 #include "upload_reader.h"
 #include "upload_rules.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QMap>
 #include <QStringList>
@@ -13,12 +15,13 @@
 
 WriterStage::WriterStage(std::unique_ptr<ScoreStore> store, int refreshSeconds,
                          WorkQueue<CheckedUpload>& checked, WorkQueue<StoredBatch>& stored,
-                         StoredKeys& storedKeys)
+                         StoredKeys& storedKeys, ServerMetrics& metrics)
     : m_store(std::move(store))
     , m_refreshSeconds(refreshSeconds)
     , m_checked(checked)
     , m_stored(stored)
     , m_storedKeys(storedKeys)
+    , m_metrics(metrics)
 {
 }
 
@@ -57,6 +60,7 @@ void WriterStage::run(std::promise<Opened>* opened)
         opened->set_value({std::nullopt, error.isEmpty() ? QStringLiteral("cannot open the store") : error});
         return;
     }
+    m_metrics.storeAnswered();
     opened->set_value({std::move(scores), QString()});
 
     using Clock = std::chrono::steady_clock;
@@ -78,7 +82,7 @@ void WriterStage::run(std::promise<Opened>* opened)
 
 std::optional<RankedByMode> WriterStage::open(QString* error)
 {
-    if (!m_store->open(error))
+    if (!m_store->open(error) || !readHides(error))
         return std::nullopt;
     RankedByMode scores;
     for (const QString& mode : GameMode::rankedOnlineTexts()) {
@@ -100,22 +104,35 @@ std::optional<RankedByMode> WriterStage::open(QString* error)
     return scores;
 }
 
+bool WriterStage::readHides(QString* error)
+{
+    // The counter first: a change after it is read is noticed at the next refresh.
+    const std::optional<qint64> changes = m_store->hideChanges(error);
+    if (!changes)
+        return false;
+    std::optional<QSet<QString>> players = m_store->hiddenPlayers(error);
+    if (!players)
+        return false;
+    m_knownHideChanges = *changes;
+    m_hiddenPlayers = std::move(*players);
+    return true;
+}
+
 std::optional<RankedScores> WriterStage::readMode(const QString& gameMode, QString* error)
 {
     RankedScores ranked;
     ScoreStore::ModeState state;
     QList<ScoreStore::HiddenScore> toHide;
     QMap<QString, int> reasons;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
     const bool read = m_store->readScores(
         gameMode,
         [&](StoredScore&& score, bool hidden) {
             ++state.count;
             state.maxId = std::max(state.maxId, score.id);
-            if (hidden) {
-                ++state.hidden;
+            if (hidden)
                 return;
-            }
-            if (std::optional<QString> problem = UploadRules::storedScoreProblem(score.entry)) {
+            if (std::optional<QString> problem = UploadRules::storedScoreProblem(gameMode, score.entry, now)) {
                 ++reasons[*problem];
                 toHide.append({score.id, std::move(*problem)});
                 return;
@@ -132,8 +149,10 @@ std::optional<RankedScores> WriterStage::readMode(const QString& gameMode, QStri
         for (auto it = reasons.cbegin(); it != reasons.cend(); ++it)
             counts.append(QStringLiteral("%1: %2").arg(it.key()).arg(it.value()));
         QString hideError;
-        if (m_store->hideScores(toHide, &hideError)) {
-            state.hidden += toHide.size();
+        if (const std::optional<qint64> changes = m_store->hideScores(toHide, QStringLiteral("upload rules"), &hideError)) {
+            // This server's own change alone: nothing else to read again.
+            if (*changes == m_knownHideChanges + 1)
+                m_knownHideChanges = *changes;
             qWarning().noquote() << QStringLiteral("hid %1 stored %2 scores that break the upload rules (%3)")
                                         .arg(toHide.size())
                                         .arg(gameMode, counts.join(QStringLiteral("; ")));
@@ -172,6 +191,10 @@ StoredBatch WriterStage::storeTogether(std::deque<CheckedUpload> uploads)
         outcomes.reset();
         error = *lost;
     }
+    if (outcomes)
+        m_metrics.storeAnswered();
+    else if (!scores.isEmpty())
+        m_metrics.storeFailed(error);
     StoredBatch batch;
     qsizetype next = 0;
     for (CheckedUpload& upload : uploads) {
@@ -214,7 +237,9 @@ UploadResult WriterStage::finishUpload(CheckedUpload& upload, const ScoreStore::
         ScoreStore::ModeState& known = m_known[stored.gameMode];
         ++known.count;
         known.maxId = std::max(known.maxId, ids[i]);
-        batch->arrived[stored.gameMode].append(std::move(stored));
+        // A hidden player's new scores are stored, and left out like the others.
+        if (!m_hiddenPlayers.contains(stored.entry.playerName))
+            batch->arrived[stored.gameMode].append(std::move(stored));
     }
     qInfo().noquote() << QStringLiteral("upload from %1: received %2, stored %3, already known %4, "
                                         "without a score %5, rejected %6")
@@ -224,6 +249,9 @@ UploadResult WriterStage::finishUpload(CheckedUpload& upload, const ScoreStore::
                              .arg(summary.known)
                              .arg(summary.noScore)
                              .arg(summary.rejected);
+    m_metrics.countRecords("stored", summary.stored);
+    m_metrics.countRecords("known", summary.known);
+    m_metrics.countRecords("no_score", summary.noScore);
     return result;
 }
 
@@ -231,13 +259,25 @@ void WriterStage::refreshFromStore()
 {
     QString error;
     const std::optional<QHash<QString, ScoreStore::ModeState>> states = m_store->modeStates(&error);
-    if (!states) {
-        qWarning().noquote() << "cannot look for new scores:" << error;
+    const std::optional<qint64> changes = states ? m_store->hideChanges(&error) : std::nullopt;
+    if (!changes) {
+        m_metrics.storeFailed(error);
+        return;
+    }
+    if (const std::optional<QString> lost = m_store->fileProblem())
+        m_metrics.storeFailed(*lost);
+    else
+        m_metrics.storeAnswered();
+    // A score or a player hidden or shown again, by any process: every mode
+    // is read again, with the hidden players as they are now.
+    const bool hidesChanged = *changes != m_knownHideChanges;
+    if (hidesChanged && !readHides(&error)) {
+        qWarning().noquote() << "cannot read what is hidden:" << error;
         return;
     }
     StoredBatch batch;
     for (const QString& mode : GameMode::rankedOnlineTexts()) {
-        if (states->value(mode) == m_known.value(mode))
+        if (!hidesChanged && states->value(mode) == m_known.value(mode))
             continue;
         std::optional<RankedScores> scores = readMode(mode, &error);
         if (scores)
