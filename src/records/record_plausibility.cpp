@@ -32,12 +32,14 @@ std::optional<AnswerRules> AnswerRulesOf(QStringView gameMode)
             return AnswerRules{Match::ButtonName, false, false, 0};
         case GameMode::ReverseTraining:
             return AnswerRules{Match::ChoicePosition, true, true, 25};
+        case GameMode::EarTraining:
+            // A round sounds a button and any button that sounds like it
+            // answers ("Gb" for "F#"); otherwise as Training.
+            return AnswerRules{Match::ButtonSound, true, true, 25};
+        case GameMode::Focus:
+            break; // not ranked online: the server refuses it before these checks
         }
     }
-    // A round sounds a button and any button that sounds like it answers
-    // ("Gb" for "F#"); otherwise as Training.
-    if (gameMode == QLatin1String("Ear Training"))
-        return AnswerRules{Match::ButtonSound, true, true, 25};
     return std::nullopt;
 }
 

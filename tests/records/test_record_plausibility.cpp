@@ -2,6 +2,7 @@
 // engine writes passes, in every mode and difficulty, at the edges of what
 // it can write; forged and damaged records are refused, each with its reason.
 
+#include "midi/sound_answer.h"
 #include "records/record_plausibility.h"
 
 #include "records/record_reader.h"
@@ -35,6 +36,7 @@ public:
     {
         f.engine->chooseGameMode(mode.index());
         f.engine->chooseDifficulty(difficulty);
+        f.engine->setSoundAudible(true);  // Ear Training asks by sound
         f.random.queue.append(0.5f);  // the pass phrase
         for (int button : draws)
             f.random.pushButton(button);
@@ -71,6 +73,20 @@ public:
             if (!f.engine->buttonEnabled(i))
                 continue;
             if (chosen < 0 || (most && Plausibility::MaxPoints(i) > Plausibility::MaxPoints(chosen)))
+                chosen = i;
+        }
+        return chosen;
+    }
+    // Ear Training: an in-play button that sounds like the asked name, one of
+    // another name when `otherName` and there is one.
+    int buttonSoundingLikeAskedName(bool otherName) const
+    {
+        int chosen = -1;
+        const QString asked = f.engine->AskedName();
+        for (int i = 0; i < ButtonCount; ++i) {
+            if (!f.engine->buttonEnabled(i) || ButtonSounds::soundOf(i) != ButtonSounds::soundOfName(asked))
+                continue;
+            if (chosen < 0 || (otherName && ButtonNames[i] != asked && ButtonNames[chosen] == asked))
                 chosen = i;
         }
         return chosen;
@@ -114,6 +130,8 @@ void playRounds(Game& game, const Plan& plan, int stopAfter = -1)
         if (game.e().gameMode() == GameMode::ReverseTraining) {
             const int right = game.choiceOfAskedName();
             game.e().chooseAnswer(ms == -2 ? (right + 1) % GameEngine::ChoiceCount : right);
+        } else if (game.e().gameMode() == GameMode::EarTraining) {
+            game.e().clickButton(game.buttonSoundingLikeAskedName(round % 2 == 1));
         } else {
             game.e().clickButton(game.buttonOfAskedName());
         }
@@ -219,7 +237,7 @@ void TestRecordPlausibility::enginesGamesPass_data()
     const Plan mixed = [](int round) { return round % 3 == 0 ? 1500 : round % 3 == 1 ? -1 : -2; };
     const Plan allMissed = [](int) { return -1; };
     const QStringList difficulties{"hardest", "hard", "starter", "easy"};
-    for (GameMode mode : {GameMode::Training, GameMode::ReverseTraining}) {
+    for (GameMode mode : {GameMode::Training, GameMode::ReverseTraining, GameMode::EarTraining}) {
         for (int d = 0; d < DifficultyCount; ++d) {
             const QString where = mode.text() + QLatin1Char(' ') + difficulties[d];
             QTest::addRow("%s: answers at once and at the edge", qPrintable(where)) << mode.index() << d << edges << -1;
