@@ -294,7 +294,10 @@ void TestServerAdmin::backupWhileServing()
                                             QStringLiteral("sqlite:") + m_database, QStringLiteral("--to"), target});
     for (const HttpReply& reply : m_client.uploadAll(bases, more))
         QCOMPARE(summaryOf(reply.body), counts(1, 1, 0, 0, 0));
-    QVERIFY2(backup.waitForFinished(60000), "the backup did not end within a minute");
+    // The uploads' event loop may already have seen the copy end.
+    QVERIFY2(backup.state() == QProcess::NotRunning || backup.waitForFinished(60000),
+             "the backup did not end within a minute");
+    QCOMPARE(backup.exitStatus(), QProcess::NormalExit);
     QCOMPARE(backup.exitCode(), 0);
     QVERIFY2(QString::fromUtf8(backup.readAllStandardOutput()).contains(QStringLiteral("integrity check of the copy: ok")),
              qPrintable(QString::fromUtf8(backup.readAllStandardError())));

@@ -188,7 +188,7 @@ inline QStringList writeManyGames(const QString& dataRoot, GameMode mode, const 
         for (int p : points)
             total += p;
         QStringList lines = header(name, player, start, mode.text());
-        lines += answers(start, points);
+        lines += playedAnswers(mode, start, points);
         lines << RecordFormat::totalScoreLine(mode.scoresAnswerCount() ? rounds : total);
         writeFile(folder + QLatin1Char('/') + name, scrambled(lines, k % 11));
         names << name;
