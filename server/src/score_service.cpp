@@ -38,6 +38,11 @@ void ScoreService::waitUntilIdle()
     m_inHand.waitUntilIdle();
 }
 
+bool ScoreService::waitUntilIdle(std::chrono::milliseconds limit)
+{
+    return m_inHand.waitUntilIdle(limit);
+}
+
 int ScoreService::checkedWaiting()
 {
     return int(m_checked.size());

@@ -62,6 +62,8 @@ public:
     // Blocks until no upload is queued or in hand (each answered, that is,
     // handed to its `done`), or the service stops. Not from a service thread.
     void waitUntilIdle();
+    // As waitUntilIdle(), for at most `limit`; whether every upload was answered.
+    bool waitUntilIdle(std::chrono::milliseconds limit);
 
 private:
     ServerMetrics m_metrics;

@@ -9,6 +9,7 @@
 
 #include <QtTest>
 
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -185,11 +186,16 @@ void holdStore(StoreControl& control)
     control.holding = true;
 }
 
-void waitUntilHeld(StoreControl& control)
+// Whether a storeUploads() call came to wait within ten seconds (it does not
+// when the upload that should reach the store was refused on the way).
+bool waitUntilHeld(StoreControl& control)
 {
     std::unique_lock lock(control.mutex);
-    control.changed.wait(lock, [&control] { return control.held; });
+    return control.changed.wait_for(lock, std::chrono::seconds(10), [&control] { return control.held; });
 }
+
+// The most a test waits for the service to answer what it has in hand.
+constexpr std::chrono::seconds IdleWait(30);
 
 void releaseStore(StoreControl& control)
 {
@@ -247,7 +253,7 @@ void TestScoreService::uploadsStoredTogetherAreAnsweredEachOnItsOwn()
 
     holdStore(*control);
     client.submit(QStringLiteral("first"), Upload::formBody(Upload::text({record(QStringLiteral("Anna"), 1)})));
-    waitUntilHeld(*control);
+    QVERIFY2(waitUntilHeld(*control), "the first upload reached the store within 10 s");
     // While the first upload is being stored, the others queue behind it.
     client.submit(QStringLiteral("new"), Upload::formBody(Upload::text({record(QStringLiteral("Bob"), 2)})));
     client.submit(QStringLiteral("not a form"), "uploaddata=%zz");
@@ -260,7 +266,7 @@ void TestScoreService::uploadsStoredTogetherAreAnsweredEachOnItsOwn()
     // The checker is done with them all before the store is let go.
     QTRY_COMPARE_WITH_TIMEOUT(service.checkedWaiting(), 5, 10000);
     releaseStore(*control);
-    service.waitUntilIdle();
+    QVERIFY2(service.waitUntilIdle(IdleWait), "every upload was answered within 30 s");
 
     QCOMPARE(control->transactionSizes.first(), 1);
     // The four uploads with scores not yet stored when they were read, in one
@@ -315,7 +321,7 @@ void TestScoreService::fullQueueAnswersBusy()
 
     holdStore(*control);
     client.submit(QStringLiteral("0"), Upload::formBody(Upload::text({record(QStringLiteral("Anna"), 0)})));
-    waitUntilHeld(*control);
+    QVERIFY2(waitUntilHeld(*control), "the first upload reached the store within 10 s");
     const QByteArray body = Upload::formBody(Upload::text({record(QStringLiteral("Bob"), 1)}));
     for (int i = 1; i < ScoreService::MaxPendingUploads; ++i)
         client.submit(QString::number(i), body);
@@ -327,7 +333,7 @@ void TestScoreService::fullQueueAnswersBusy()
     QCOMPARE(client.result(QStringLiteral("one too many")).status, UploadResult::Status::Busy);
 
     releaseStore(*control);
-    service.waitUntilIdle();
+    QVERIFY2(service.waitUntilIdle(IdleWait), "every upload was answered within 30 s");
     for (int i = 0; i < ScoreService::MaxPendingUploads; ++i)
         QCOMPARE(client.result(QString::number(i)).status, UploadResult::Status::Completed);
     QCOMPARE(client.result(QStringLiteral("1")).summary.stored + client.result(QStringLiteral("2")).summary.stored, 1);

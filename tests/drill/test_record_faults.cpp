@@ -89,7 +89,9 @@ void playOneGame(EngineFixture& f)
     f.random.queue.append(0.5f);
     f.e().start();
     f.ticks(100);
-    while (!f.e().startEnabled()) {
+    // A game of rounds ends after them: a few hundred answers at most.
+    for (int answers = 0; !f.e().startEnabled(); ++answers) {
+        QVERIFY2(answers < 1000, "the game ended after its rounds");
         f.clock.advanceSeconds(1.0);
         f.e().clickButton(buttonsNamed(f.e().AskedName()).value(0, 29));
         f.ticks(1);
@@ -225,7 +227,8 @@ private Q_SLOTS:
                 told << f.e().logText();
         });
         f.ticks(100);
-        while (!f.e().startEnabled()) {
+        for (int answers = 0; !f.e().startEnabled(); ++answers) {
+            QVERIFY2(answers < 1000, "the game ended after its rounds");
             f.clock.advanceSeconds(1.0);
             f.e().clickButton(buttonsNamed(f.e().AskedName()).value(0, 29));
             f.ticks(1);
@@ -262,7 +265,8 @@ private Q_SLOTS:
                 told << f.e().logText().mid(at);
         });
         f.ticks(100);
-        while (!f.e().startEnabled()) {
+        for (int answers = 0; !f.e().startEnabled(); ++answers) {
+            QVERIFY2(answers < 1000, "the game ended after its rounds");
             f.clock.advanceSeconds(1.0);
             f.e().clickButton(buttonsNamed(f.e().AskedName()).value(0, 29));
             f.ticks(1);

@@ -117,6 +117,7 @@ using Plan = std::function<int(int round)>;
 void playRounds(Game& game, const Plan& plan, int stopAfter = -1)
 {
     for (int round = 0; game.running(); ++round) {
+        QVERIFY2(round < 100, "the game ended after its rounds");
         if (round == stopAfter) {
             game.e().stop();
             return;
@@ -144,6 +145,7 @@ void playRounds(Game& game, const Plan& plan, int stopAfter = -1)
 void playKnockout(Game& game, int ms, bool most = true, int stopAfter = -1)
 {
     for (int k = 0; game.running(); ++k) {
+        QVERIFY2(k < 100000, "the Knockout clock ran out");
         if (k == stopAfter) {
             game.e().stop();
             return;

@@ -122,6 +122,7 @@ private Q_SLOTS:
         f->startAndCountDown(GameMode::ReverseTraining, 29);
         int rounds = 1;
         while (!e().startEnabled()) {
+            QVERIFY2(rounds <= GameEngine::TrainingRounds, "the game ended after its rounds");
             QCOMPARE(sounded.size(), rounds);
             QCOMPARE(ButtonNames[indexes(sounded).last()], e().AskedName());
             QVERIFY(e().flashTimer().isActive());

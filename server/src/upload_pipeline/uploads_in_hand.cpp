@@ -54,6 +54,12 @@ void UploadsInHand::waitUntilIdle()
     m_idle.wait(lock, [this] { return m_closed || m_unanswered == 0; });
 }
 
+bool UploadsInHand::waitUntilIdle(std::chrono::milliseconds limit)
+{
+    std::unique_lock lock(m_mutex);
+    return m_idle.wait_for(lock, limit, [this] { return m_closed || m_unanswered == 0; });
+}
+
 int UploadsInHand::inHand()
 {
     std::lock_guard lock(m_mutex);

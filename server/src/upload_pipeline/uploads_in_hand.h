@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -32,6 +33,8 @@ public:
     void close();
     // Blocks until no upload is in hand, or until closed.
     void waitUntilIdle();
+    // As waitUntilIdle(), for at most `limit`; whether it is idle (or closed).
+    bool waitUntilIdle(std::chrono::milliseconds limit);
 
 private:
     const int m_maxUploads;
