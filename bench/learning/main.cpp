@@ -362,26 +362,27 @@ int main(int argc, char** argv)
         }
     }
 
-    std::printf("\nAccuracy curve: median share of names right within %.0f s, tested before each day's games"
-                " (T Training, F Focus); rounds = median rounds played before the test.\n", QuickSeconds);
-    std::printf("%4s", "day");
-    for (int difficulty : o.difficulties) {
-        const QString label = DifficultyTexts[difficulty].section(QLatin1Char(' '), 0, 0);
-        std::printf(" | %-8s T   F  rounds T/F", qPrintable(label));
-    }
+    // Every mode and difficulty of a seed plays the same calendar, so the
+    // same rounds before each test.
+    std::printf("\nAccuracy curve: median share of the names in play right within %.0f s, tested before"
+                " the day's games\n(T Training, F Focus); rounds = median rounds played before the test.\n",
+                QuickSeconds);
+    std::printf("%4s %6s", "day", "rounds");
+    for (int difficulty : o.difficulties)
+        std::printf(" | %-8s T   F", qPrintable(DifficultyTexts[difficulty].section(QLatin1Char(' '), 0, 0)));
     std::printf("\n");
     for (int d = 0; d <= o.days; d += o.every) {
-        std::printf("%4d", d);
+        QList<double> played;
+        for (const Run& r : cells.first()[0].runs)
+            played.append(r.roundsBefore.value(d));
+        std::printf("%4d %6.0f", d, median(played));
         for (int difficulty : o.difficulties) {
-            QList<double> share[2], played[2];
+            QList<double> share[2];
             for (int m = 0; m < 2; ++m) {
-                for (const Run& r : cells[difficulty][m].runs) {
+                for (const Run& r : cells[difficulty][m].runs)
                     share[m].append(r.tests.value(d) * 100);
-                    played[m].append(r.roundsBefore.value(d));
-                }
             }
-            std::printf(" | %8s %3.0f %3.0f %5.0f/%-4.0f", "", median(share[0]), median(share[1]),
-                        median(played[0]), median(played[1]));
+            std::printf(" | %8s %3.0f %3.0f", "", median(share[0]), median(share[1]));
         }
         std::printf("\n");
     }
