@@ -144,7 +144,7 @@ void TestTableFetcher::eachReplyHeldToItsSize()
     // What came of a dropped reply is let go.
     fetched.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(ResourceGuard::residentKiB() < residentBefore + 32 * 1024,
+    QVERIFY2(AddressSanitized || ResourceGuard::residentKiB() < residentBefore + 32 * 1024,
              qPrintable(QStringLiteral("resident %1 KiB after, %2 KiB before")
                             .arg(ResourceGuard::residentKiB())
                             .arg(residentBefore)));

@@ -14,6 +14,20 @@
 #include <string>
 #include <thread>
 
+// Built with the address sanitizer: freed memory waits in its quarantine, so
+// what a process has let go is still resident.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool AddressSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool AddressSanitized = true;
+#else
+inline constexpr bool AddressSanitized = false;
+#endif
+#else
+inline constexpr bool AddressSanitized = false;
+#endif
+
 class ResourceGuard
 {
 public:
