@@ -241,7 +241,8 @@ void MainWindow::buildGuessPanel()
     for (int k = 0; k < GameEngine::ChoiceCount; ++k) {
         auto* choice = new QPushButton(QStringLiteral("-"), m_guessPanel);
         choice->setObjectName(QStringLiteral("MChoice_%1").arg(k));
-        choice->setGeometry(Twips::toPixels(Lefts[k / 4], Tops[k / 4][k % 4], 690, 285));
+        // 780 twips, not 690: a solfège chord name ("Соль#М") needs the room.
+        choice->setGeometry(Twips::toPixels(Lefts[k / 4] - 45, Tops[k / 4][k % 4], 780, 285));
         choice->setFont(designFont("Arial", 8.25, true));
         connect(choice, &QPushButton::clicked, &m_engine, [this, k] { m_engine.chooseAnswer(k); });
         m_choices[k] = choice;
@@ -316,6 +317,7 @@ void MainWindow::buildKeyboard()
         hint->hide();
         m_hints[i] = hint;
     }
+    fitHintCaptions();
 }
 
 void MainWindow::connectEngine()
@@ -731,5 +733,22 @@ void MainWindow::retranslate()
             tr("Tempo in beats per minute (%1 to %2)").arg(PatternDrill::MinTempo).arg(PatternDrill::MaxTempo));
     }
     fillChoiceLists();
+    fitHintCaptions();
     tellSoundAudible(); // its reasons are words too
+}
+
+void MainWindow::fitHintCaptions()
+{
+    // A hint caption is as wide as the design's 555 twips, or as the longest
+    // name of the naming needs ("Соль#М"), centred over its button as before.
+    if (!m_hints[0])
+        return;
+    const QFontMetrics metrics(m_hints[0]->font(), m_hints[0]);
+    int width = Twips::toPixels(555);
+    for (const QString& name : ButtonNames)
+        width = qMax(width, metrics.horizontalAdvance(NoteNaming::shown(name)) + 4); // text and border
+    for (QLabel* hint : m_hints) {
+        const int centre = hint->x() + hint->width() / 2;
+        hint->setGeometry(centre - width / 2, hint->y(), width, hint->height());
+    }
 }

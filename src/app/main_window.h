@@ -81,6 +81,7 @@ private:
     // Every caption again, in the language and note naming of the moment.
     void retranslate();
     void fillChoiceLists();
+    void fitHintCaptions();
     void buildLanguageChoice();
     void showLanguageChoice();
     void connectEngine();
