@@ -33,7 +33,15 @@ constexpr int KeyboardWidthTwips = 2250 + 19 * 630 + ButtonWidthTwips - Keyboard
 constexpr int KeyboardHeightTwips = 5 * 585 + ButtonHeightTwips;
 constexpr int Margin = 6;
 
-const char* const RowWords[RowCount] = {QT_TRANSLATE_NOOP("KeyboardHeatMap", "counterbass row"), QT_TRANSLATE_NOOP("KeyboardHeatMap", "bass row"), QT_TRANSLATE_NOOP("KeyboardHeatMap", "major row"), QT_TRANSLATE_NOOP("KeyboardHeatMap", "minor row"), QT_TRANSLATE_NOOP("KeyboardHeatMap", "seventh row"), QT_TRANSLATE_NOOP("KeyboardHeatMap", "diminished row")};
+const char* const RowWords[RowCount] = {
+    QT_TRANSLATE_NOOP("KeyboardHeatMap", "Counterbass"), QT_TRANSLATE_NOOP("KeyboardHeatMap", "Bass"),
+    QT_TRANSLATE_NOOP("KeyboardHeatMap", "Major"),       QT_TRANSLATE_NOOP("KeyboardHeatMap", "Minor"),
+    QT_TRANSLATE_NOOP("KeyboardHeatMap", "Seventh"),     QT_TRANSLATE_NOOP("KeyboardHeatMap", "Diminished")};
+// The row in a tooltip's sentence: "bass row, column 10".
+const char* const RowPhrases[RowCount] = {
+    QT_TRANSLATE_NOOP("KeyboardHeatMap", "counterbass row"), QT_TRANSLATE_NOOP("KeyboardHeatMap", "bass row"),
+    QT_TRANSLATE_NOOP("KeyboardHeatMap", "major row"),       QT_TRANSLATE_NOOP("KeyboardHeatMap", "minor row"),
+    QT_TRANSLATE_NOOP("KeyboardHeatMap", "seventh row"),     QT_TRANSLATE_NOOP("KeyboardHeatMap", "diminished row")};
 
 QFont designFont(const char* family, qreal pixels, bool bold)
 {
@@ -195,7 +203,7 @@ QString KeyboardHeatMap::toolTipFor(int index) const
     const QString name = NoteNaming::shown(f.name).toHtmlEscaped();
     QStringList lines;
     lines << QStringLiteral("<b>%1</b> &nbsp;").arg(name)
-                 + tr("%1, column %2").arg(rowWord(rowOf(index))).arg(columnOf(index) + 1);
+                 + tr("%1, column %2").arg(tr(RowPhrases[rowOf(index)])).arg(columnOf(index) + 1);
     if (f.asked == 0) {
         lines << tr("Not asked yet");
     } else {
