@@ -195,6 +195,41 @@
     </message>
 </context>
 <context>
+    <name>FluidSynthOutput</name>
+    <message>
+        <source>no General MIDI soundfont is installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the synthesizer could not be set up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the synthesizer could not be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the soundfont %1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a soundfont</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the soundfont %1 could not be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the soundfont %1 has no accordion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no audio device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FocusBoxesView</name>
     <message>
         <source>every day</source>
@@ -565,6 +600,30 @@
     </message>
     <message>
         <source>no time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counterbass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diminished</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1315,6 +1374,49 @@ Please make sure you have an internet connection!</source>
     <name>Ranking</name>
     <message>
         <source>Total Entries: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordWriter</name>
+    <message>
+        <source>Not a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a pipe or socket has that name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a link has that name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a directory has that name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>something that is not a regular file has that name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write to the record &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the record &quot;%1&quot;: pass phrase number %2 is out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the record &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No record is open</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

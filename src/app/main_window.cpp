@@ -740,15 +740,13 @@ void MainWindow::retranslate()
 void MainWindow::fitHintCaptions()
 {
     // A hint caption is as wide as the design's 555 twips, or as the longest
-    // name of the naming needs ("Соль#М"), centred over its button as before.
+    // name of the naming needs ("Соль#М"), from the design's left edge.
     if (!m_hints[0])
         return;
     const QFontMetrics metrics(m_hints[0]->font(), m_hints[0]);
     int width = Twips::toPixels(555);
     for (const QString& name : ButtonNames)
         width = qMax(width, metrics.horizontalAdvance(NoteNaming::shown(name)) + 4); // text and border
-    for (QLabel* hint : m_hints) {
-        const int centre = hint->x() + hint->width() / 2;
-        hint->setGeometry(centre - width / 2, hint->y(), width, hint->height());
-    }
+    for (QLabel* hint : m_hints)
+        hint->resize(width, hint->height());
 }
