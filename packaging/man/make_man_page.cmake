@@ -10,6 +10,9 @@ set(ENV{QT_QPA_PLATFORM} offscreen)
 set(ENV{HOME} "~")
 unset(ENV{XDG_DATA_HOME})
 unset(ENV{XDG_CONFIG_HOME})
+# The page is English, whatever the builder's language.
+set(ENV{LC_ALL} C.UTF-8)
+unset(ENV{LANGUAGE})
 
 get_filename_component(page "${OUTPUT}" NAME_WLE)
 get_filename_component(folder "${OUTPUT}" DIRECTORY)

@@ -19,21 +19,22 @@ ParsedOptions parseOptions(const QStringList& arguments)
     ParsedOptions parsed;
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Quintara: a drill game for the 120-button Stradella bass keyboard."));
+        QCoreApplication::translate("AppOptions",
+                                    "Quintara: a drill game for the 120-button Stradella bass keyboard."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     QStringLiteral("Keep score records in <dir>."),
-                                     QStringLiteral("dir"));
+                                     QCoreApplication::translate("AppOptions", "Keep score records in <dir>."),
+                                     QCoreApplication::translate("AppOptions", "dir"));
     const QCommandLineOption server(QStringLiteral("server"),
-                                    QStringLiteral("Use the score server at <url>."),
-                                    QStringLiteral("url"));
+                                    QCoreApplication::translate("AppOptions", "Use the score server at <url>."),
+                                    QCoreApplication::translate("AppOptions", "url"));
     parser.addOption(dataDir);
     parser.addOption(server);
 
     if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "quintara: %s\nTry 'quintara --help'.\n",
-                     qPrintable(parser.errorText()));
+        std::fprintf(stderr, "quintara: %s\n%s\n", qPrintable(parser.errorText()),
+                     qPrintable(QCoreApplication::translate("AppOptions", "Try 'quintara --help'.")));
         parsed.exit = true;
         parsed.exitCode = 2;
         return parsed;
@@ -56,8 +57,10 @@ ParsedOptions parseOptions(const QStringList& arguments)
         const QUrl url(parser.value(server), QUrl::StrictMode);
         if (!url.isValid() || (url.scheme() != QLatin1String("http")
                                && url.scheme() != QLatin1String("https"))) {
-            std::fprintf(stderr, "quintara: --server needs an http:// or https:// address, not '%s'\n",
-                         qPrintable(parser.value(server)));
+            std::fprintf(stderr, "quintara: %s\n",
+                         qPrintable(QCoreApplication::translate(
+                                        "AppOptions", "--server needs an http:// or https:// address, not '%1'")
+                                        .arg(parser.value(server))));
             parsed.exit = true;
             parsed.exitCode = 2;
             return parsed;

@@ -9,6 +9,7 @@
 #include "practice/progression_drill.h"
 #include "scores_online/web_engine_setup.h"
 #include "sound/fluid_synth_output.h"
+#include "window_kit/display_language.h"
 
 #include <QApplication>
 #include <QFont>
@@ -36,6 +37,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quintara"));
     QApplication::setApplicationVersion(QStringLiteral(QUINTARA_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/quintara.svg")));
+
+    // Before anything is said, --help included: the player's language.
+    DisplayLanguage::applyRemembered();
 
     const ParsedOptions parsed = parseOptions(QApplication::arguments());
     if (parsed.exit)

@@ -5,17 +5,20 @@
 #include "app/practice_panel.h"
 #include "drill/game_engine.h"
 #include "keyboard/keyboard_button.h"
+#include "keyboard/note_naming.h"
 #include "keyboard/pointer.h"
 #include "midi/instrument_input.h"
 #include "practice/pattern_drill.h"
 #include "practice/progression_drill.h"
 #include "sound/button_sounder.h"
 #include "sound/sound_output.h"
+#include "window_kit/display_language.h"
 #include "window_kit/twips.h"
 #include "window_kit/window_look.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -91,6 +94,7 @@ MainWindow::MainWindow(GameEngine& engine, const AppOptions& options, QWidget* p
     buildControls();
     buildGuessPanel();
     buildHelp();
+    buildLanguageChoice();
     buildKeyboard();
     m_menu = new MenuStrip(this,
                            renderSvg(QStringLiteral(":/assets/menu_entry.svg"), {30, 32}, devicePixelRatioF()),
@@ -104,6 +108,7 @@ MainWindow::MainWindow(GameEngine& engine, const AppOptions& options, QWidget* p
     m_tooltipBox->raise();
 
     connectEngine();
+    retranslate();
     InitHelp();
     m_engine.setDataRoot(m_options.dataRoot);
     m_engine.setPlayerName(m_options.playerName);
@@ -123,18 +128,14 @@ void MainWindow::buildControls()
 {
     const QString labelStyle = WindowLook::labelStyle(TextColour);
 
-    auto* modeCaption = new QLabel(QStringLiteral("Game mode"), this);
-    modeCaption->setGeometry(Twips::toPixels(720, 3720, 2715, 270));
-    auto* difficultyCaption = new QLabel(QStringLiteral("Difficulty"), this);
-    difficultyCaption->setGeometry(Twips::toPixels(720, 4395, 2715, 270));
-    m_difficultyCaption = difficultyCaption;
-    m_difficultyText = difficultyCaption->text();
-    auto* playerCaption = new QLabel(QStringLiteral("Player"), this);
-    playerCaption->setGeometry(Twips::toPixels(720, 3045, 2715, 270));
+    m_modeCaption = place(new QLabel(this), QStringLiteral("LblGameMode"), Twips::toPixels(720, 3720, 2715, 270));
+    m_difficultyCaption = place(new QLabel(this), QStringLiteral("LblDifficulty"),
+                                Twips::toPixels(720, 4395, 2715, 270));
+    m_playerCaption = place(new QLabel(this), QStringLiteral("LblPlayer"), Twips::toPixels(720, 3045, 2715, 270));
     // The marks of the player's own instrument head the panel of choices.
-    auto* marksCaption = new QLabel(tr("Marked buttons"), this);
-    marksCaption->setGeometry(Twips::toPixels(720, 2370, 2715, 270));
-    for (QLabel* caption : {modeCaption, difficultyCaption, playerCaption, marksCaption}) {
+    m_marksCaption = place(new QLabel(this), QStringLiteral("LblMarkedButtons"),
+                           Twips::toPixels(720, 2370, 2715, 270));
+    for (QLabel* caption : {m_modeCaption, m_difficultyCaption, m_playerCaption, m_marksCaption}) {
         caption->setStyleSheet(labelStyle);
         caption->setFont(designFont("Arial", 8.25, true));
     }
@@ -142,7 +143,6 @@ void MainWindow::buildControls()
     m_player = place(new QLineEdit(this),
                      QStringLiteral("TXTUserName"), Twips::toPixels(720, 3315, 2715, 315));
     m_player->setMaxLength(40);
-    m_player->setPlaceholderText(QStringLiteral("Your name"));
     m_player->setText(m_options.playerName);
     connect(m_player, &QLineEdit::textChanged, this, [this](const QString& name) {
         m_engine.setPlayerName(name);
@@ -155,21 +155,14 @@ void MainWindow::buildControls()
 
     m_gameMode = place(new QComboBox(this),
                        QStringLiteral("GameMode"), Twips::toPixels(720, 4005, 2715, 315));
-    for (const QString& text : GameMode::texts())
-        m_gameMode->addItem(text);
     m_difficulty = place(new QComboBox(this),
                          QStringLiteral("CmbDifficulty"), Twips::toPixels(720, 4680, 2715, 315));
-    for (const QString& text : DifficultyTexts)
-        m_difficulty->addItem(text);
     m_marks = place(new QComboBox(this),
                     QStringLiteral("CmbMarkedButtons"), Twips::toPixels(720, 2640, 2715, 315));
-    for (int k = 0; k < ButtonMarks::ChoiceCount; ++k)
-        m_marks->addItem(ButtonMarks::text(static_cast<ButtonMarks::Choice>(k)));
-    m_marks->setToolTip(tr("The bass buttons besides C that carry a mark on your instrument"));
-    m_tooltips = place(new QCheckBox(QStringLiteral("Display Tooltips"), this),
-                       QStringLiteral("Check_Tooltips"), Twips::toPixels(720, 5085, 2715, 285));
+    fillChoiceLists();
+    m_tooltips = place(new QCheckBox(this), QStringLiteral("Check_Tooltips"), Twips::toPixels(720, 5085, 2715, 285));
     // "Sound" shares the row, right of the "Display Tooltips" caption.
-    m_sound = place(new QCheckBox(QStringLiteral("Sound"), this),
+    m_sound = place(new QCheckBox(this),
                     QStringLiteral("Check_Sound"), Twips::toPixels(2520, 5085, 1185, 285));
     for (QCheckBox* box : {m_tooltips, m_sound}) {
         QPalette palette = box->palette();
@@ -178,9 +171,9 @@ void MainWindow::buildControls()
     }
     m_sound->setEnabled(false); // until there is something to sound with
 
-    m_start = place(new QPushButton(QStringLiteral("Start"), this),
+    m_start = place(new QPushButton(this),
                     QStringLiteral("Command1"), Twips::toPixels(5715, 4500, 1050, 645));
-    m_stop = place(new QPushButton(QStringLiteral("Stop"), this),
+    m_stop = place(new QPushButton(this),
                    QStringLiteral("Command2"), Twips::toPixels(8145, 4500, 1050, 645));
     for (QPushButton* b : {m_start, m_stop})
         b->setFont(designFont("Arial", 12, true));
@@ -201,13 +194,12 @@ void MainWindow::buildControls()
     m_rounds->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_points->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
-    m_hint = place(new QPushButton(QStringLiteral("Hint"), this),
+    m_hint = place(new QPushButton(this),
                    QStringLiteral("CMDHint"), Twips::toPixels(450, 5490, 3255, 330));
     // Ear Training's question again, under the name label it keeps hidden.
-    m_repeat = place(new QPushButton(tr("Repeat"), this),
+    m_repeat = place(new QPushButton(this),
                      QStringLiteral("CMDRepeat"), Twips::toPixels(6705, 3390, 1500, 360));
     m_repeat->setFont(designFont("Arial", 9.75, true));
-    m_repeat->setToolTip(tr("Plays the sound of this round again; the clock runs on"));
     m_repeat->hide();
 
     connect(m_gameMode, &QComboBox::activated, this, &MainWindow::GameMode_Click);
@@ -249,7 +241,8 @@ void MainWindow::buildGuessPanel()
     for (int k = 0; k < GameEngine::ChoiceCount; ++k) {
         auto* choice = new QPushButton(QStringLiteral("-"), m_guessPanel);
         choice->setObjectName(QStringLiteral("MChoice_%1").arg(k));
-        choice->setGeometry(Twips::toPixels(Lefts[k / 4], Tops[k / 4][k % 4], 690, 285));
+        // 780 twips, not 690: a solfège chord name ("Соль#М") needs the room.
+        choice->setGeometry(Twips::toPixels(Lefts[k / 4] - 45, Tops[k / 4][k % 4], 780, 285));
         choice->setFont(designFont("Arial", 8.25, true));
         connect(choice, &QPushButton::clicked, &m_engine, [this, k] { m_engine.chooseAnswer(k); });
         m_choices[k] = choice;
@@ -269,9 +262,9 @@ void MainWindow::buildHelp()
 
 void MainWindow::InitHelp()
 {
-    m_help = HelpIndex::loadForProgram(m_options.helpDir.isEmpty()
-                                           ? QCoreApplication::applicationDirPath()
-                                           : m_options.helpDir);
+    m_help = HelpIndex::loadForProgram(m_options.helpDir.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                                   : m_options.helpDir,
+                                       DisplayLanguage::current());
     for (const QString& line : m_help.skippedLines())
         qWarning("%s", qPrintable(line));
     {
@@ -324,6 +317,7 @@ void MainWindow::buildKeyboard()
         hint->hide();
         m_hints[i] = hint;
     }
+    fitHintCaptions();
 }
 
 void MainWindow::connectEngine()
@@ -417,7 +411,7 @@ void MainWindow::refresh()
     for (int i = 0; i < ButtonCount; ++i) {
         m_buttons[i]->setFace(e.face(i));
         m_buttons[i]->setEnabled(e.buttonEnabled(i));
-        m_hints[i]->setText(ButtonNames[i]);
+        m_hints[i]->setText(NoteNaming::shown(ButtonNames[i]));
         m_hints[i]->setVisible(e.hintCaptionVisible(i));
         if (e.hintCaptionVisible(i))
             m_hints[i]->raise();
@@ -468,7 +462,7 @@ void MainWindow::Button_MouseMove(int index, QPoint twips)
     const QRect button = buttonRectTwips(index);
     m_tooltipBox->move(Twips::toPixels(button.left() + twips.x() + 300),
                        Twips::toPixels(button.top() + twips.y()));
-    m_tooltip->setText(ButtonNames[index]);
+    m_tooltip->setText(NoteNaming::shown(ButtonNames[index]));
     m_tooltipBox->show();
     m_tooltipBox->raise();
 }
@@ -509,9 +503,8 @@ void MainWindow::setPracticeDrills(PatternDrill* patterns, ProgressionDrill* pro
     patterns->setOutput(m_sounder->output());
     patterns->setTempo(QSettings().value(TempoSettingKey, PatternDrill::DefaultTempo).toInt());
     followInstrumentSetup();
-    m_gameMode->addItem(tr("Patterns"));
-    m_gameMode->addItem(tr("Progressions"));
     buildPracticeControls();
+    fillChoiceLists();
 }
 
 void MainWindow::buildPracticeControls()
@@ -532,7 +525,6 @@ void MainWindow::buildPracticeControls()
     m_tempo->setRange(PatternDrill::MinTempo, PatternDrill::MaxTempo);
     m_tempo->setFont(designFont("Arial", 15, true));
     m_tempo->setAlignment(Qt::AlignCenter);
-    m_tempo->setToolTip(tr("Tempo in beats per minute (%1 to %2)").arg(PatternDrill::MinTempo).arg(PatternDrill::MaxTempo));
     m_tempo->setKeyboardTracking(false);
     m_tempo->hide();
     connect(m_tempo, &QSpinBox::valueChanged, this, [this](int bpm) {
@@ -573,20 +565,7 @@ void MainWindow::choosePractice(PracticeDrill* drill)
     m_practiceItem->setVisible(practice);
     m_time->setVisible(drill != m_patterns);
     m_tempo->setVisible(drill == m_patterns);
-    m_difficultyCaption->setText(drill == m_patterns       ? tr("Pattern")
-                                 : drill == m_progressions ? tr("Progression")
-                                                           : m_difficultyText);
-    {
-        const QSignalBlocker block(m_practiceItem);
-        m_practiceItem->clear();
-        if (drill == m_patterns) {
-            for (Practice::Pattern pattern : Practice::AllPatterns)
-                m_practiceItem->addItem(Practice::patternTitle(pattern));
-        } else if (drill == m_progressions) {
-            for (int k = 0; k < Practice::ProgressionCount; ++k)
-                m_practiceItem->addItem(Practice::progressionTitle(Practice::progressionFromIndex(k)));
-        }
-    }
+    retranslate();
     if (practice) {
         m_guessPanel->hide();
         m_practicePanel->raise();
@@ -636,4 +615,138 @@ void MainWindow::refreshPractice()
     m_points->setText(d.pointsText());
     m_time->setText(d.timeText());
     setLogText(d.logText());
+}
+
+// ---------------------------------------------------------------- language
+
+void MainWindow::buildLanguageChoice()
+{
+    // Above the help pane, whose topics follow the language too.
+    const QFont captionFont = designFont("Arial", 8.25, true);
+    const QString labelStyle = WindowLook::labelStyle(TextColour);
+    m_languageCaption = place(new QLabel(this), QStringLiteral("LblLanguage"), QRect(750, 131, 118, 15));
+    m_namingCaption = place(new QLabel(this), QStringLiteral("LblNoteNames"), QRect(876, 131, 118, 15));
+    for (QLabel* caption : {m_languageCaption, m_namingCaption}) {
+        caption->setFont(captionFont);
+        caption->setStyleSheet(labelStyle);
+    }
+    m_language = place(new QComboBox(this), QStringLiteral("CmbLanguage"), QRect(750, 147, 118, 22));
+    m_naming = place(new QComboBox(this), QStringLiteral("CmbNoteNames"), QRect(876, 147, 118, 22));
+    for (QComboBox* list : {m_language, m_naming}) {
+        list->setFont(designFont("Arial", 8.25, false));
+        list->view()->setMinimumWidth(160);
+    }
+    for (const DisplayLanguage::Language& language : DisplayLanguage::languages())
+        m_language->addItem(language.nativeName, language.code);
+    for (int k = 0; k < NoteNaming::SystemCount; ++k)
+        m_naming->addItem(NoteNaming::title(static_cast<NoteNaming::System>(k)), k);
+    showLanguageChoice();
+    // The change reaches every window (this one too) as a LanguageChange.
+    connect(m_language, &QComboBox::activated, this, [this](int position) {
+        DisplayLanguage::chooseLanguage(m_language->itemData(position).toString());
+    });
+    connect(m_naming, &QComboBox::activated, this, [this](int position) {
+        DisplayLanguage::chooseNaming(static_cast<NoteNaming::System>(m_naming->itemData(position).toInt()));
+    });
+}
+
+void MainWindow::showLanguageChoice()
+{
+    const QSignalBlocker blockLanguage(m_language);
+    const QSignalBlocker blockNaming(m_naming);
+    m_language->setCurrentIndex(qMax(0, m_language->findData(DisplayLanguage::current())));
+    m_naming->setCurrentIndex(m_naming->findData(static_cast<int>(DisplayLanguage::currentNaming())));
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_start) {
+        retranslate();
+        const int topic = m_helpList->currentIndex();
+        InitHelp(); // the topics of the new language
+        if (topic >= 0 && topic < m_helpList->count())
+            m_helpList->setCurrentIndex(topic);
+        refresh();
+    }
+    QWidget::changeEvent(event);
+}
+
+void MainWindow::fillChoiceLists()
+{
+    // The lists hold the same entries in the same order in every language;
+    // refresh() chooses from the engine's values, never from a caption.
+    const auto fill = [](QComboBox* list, const QStringList& texts) {
+        const QSignalBlocker block(list);
+        const int chosen = list->currentIndex();
+        list->clear();
+        list->addItems(texts);
+        list->setCurrentIndex(qMin(chosen, int(texts.size()) - 1));
+    };
+    QStringList modes = GameMode::displayTexts();
+    if (m_patterns)
+        modes << tr("Patterns") << tr("Progressions");
+    fill(m_gameMode, modes);
+    QStringList difficulties;
+    for (int d = 0; d < DifficultyCount; ++d)
+        difficulties << difficultyDisplayText(d);
+    fill(m_difficulty, difficulties);
+    QStringList marks;
+    for (int k = 0; k < ButtonMarks::ChoiceCount; ++k)
+        marks << ButtonMarks::text(static_cast<ButtonMarks::Choice>(k));
+    fill(m_marks, marks);
+    if (m_practiceItem) {
+        QStringList items;
+        if (m_practice && m_practice == m_patterns) {
+            for (Practice::Pattern pattern : Practice::AllPatterns)
+                items << Practice::patternTitle(pattern);
+        } else if (m_practice && m_practice == m_progressions) {
+            for (int k = 0; k < Practice::ProgressionCount; ++k)
+                items << Practice::progressionTitle(Practice::progressionFromIndex(k));
+        }
+        fill(m_practiceItem, items);
+    }
+}
+
+void MainWindow::retranslate()
+{
+    m_modeCaption->setText(tr("Game mode"));
+    m_difficultyCaption->setText(m_practice && m_practice == m_patterns       ? tr("Pattern")
+                                 : m_practice && m_practice == m_progressions ? tr("Progression")
+                                                                              : tr("Difficulty"));
+    m_playerCaption->setText(tr("Player"));
+    m_marksCaption->setText(tr("Marked buttons"));
+    m_player->setPlaceholderText(tr("Your name"));
+    m_marks->setToolTip(tr("The bass buttons besides C that carry a mark on your instrument"));
+    m_tooltips->setText(tr("Display Tooltips"));
+    m_sound->setText(tr("Sound"));
+    m_languageCaption->setText(tr("Language"));
+    m_namingCaption->setText(tr("Note names"));
+    m_language->setToolTip(tr("The language of the windows and help; at first the system's"));
+    m_naming->setToolTip(tr("How notes and buttons are named; records keep the English names"));
+    showLanguageChoice();
+    m_start->setText(tr("Start"));
+    m_stop->setText(tr("Stop"));
+    m_repeat->setText(tr("Repeat"));
+    m_repeat->setToolTip(tr("Plays the sound of this round again; the clock runs on"));
+    if (m_tempo) {
+        m_tempo->setToolTip(
+            tr("Tempo in beats per minute (%1 to %2)").arg(PatternDrill::MinTempo).arg(PatternDrill::MaxTempo));
+    }
+    fillChoiceLists();
+    fitHintCaptions();
+    tellSoundAudible(); // its reasons are words too
+}
+
+void MainWindow::fitHintCaptions()
+{
+    // A hint caption is as wide as the design's 555 twips, or as the longest
+    // name of the naming needs ("Соль#М"), from the design's left edge.
+    if (!m_hints[0])
+        return;
+    const QFontMetrics metrics(m_hints[0]->font(), m_hints[0]);
+    int width = Twips::toPixels(555);
+    for (const QString& name : ButtonNames)
+        width = qMax(width, metrics.horizontalAdvance(NoteNaming::shown(name)) + 4); // text and border
+    for (QLabel* hint : m_hints)
+        hint->resize(width, hint->height());
 }

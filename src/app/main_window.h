@@ -69,6 +69,7 @@ Q_SIGNALS:
     void menuEntryClicked(MenuEntry entry);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -77,6 +78,12 @@ private:
     void buildControls();
     void buildGuessPanel();
     void buildHelp();
+    // Every caption again, in the language and note naming of the moment.
+    void retranslate();
+    void fillChoiceLists();
+    void fitHintCaptions();
+    void buildLanguageChoice();
+    void showLanguageChoice();
     void connectEngine();
     void InitHelp();
     void CMBHelp_Click(int position);
@@ -128,8 +135,14 @@ private:
     std::unique_ptr<ButtonSounder> m_sounder;
     InstrumentInput* m_instrument = nullptr;
 
+    QLabel* m_modeCaption = nullptr;
     QLabel* m_difficultyCaption = nullptr;
-    QString m_difficultyText;
+    QLabel* m_playerCaption = nullptr;
+    QLabel* m_marksCaption = nullptr;
+    QLabel* m_languageCaption = nullptr;
+    QLabel* m_namingCaption = nullptr;
+    QComboBox* m_language = nullptr;
+    QComboBox* m_naming = nullptr;
     PatternDrill* m_patterns = nullptr;
     ProgressionDrill* m_progressions = nullptr;
     PracticeDrill* m_practice = nullptr;

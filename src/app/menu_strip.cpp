@@ -104,6 +104,10 @@ bool MenuStrip::eventFilter(QObject* watched, QEvent* event)
         MenuButton_MouseMove(index);
         return event->type() == QEvent::MouseMove; // not the backdrop's move
     }
+    if (event->type() == QEvent::LanguageChange && watched == m_captions[index]) {
+        m_captions[index]->setText(tr(Entries[index].caption));
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton)

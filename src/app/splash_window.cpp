@@ -18,7 +18,7 @@ SplashWindow::SplashWindow(QWidget* mainWindow)
     image->setPixmap(renderSvg(QStringLiteral(":/assets/splash.svg"), QSize(600, 200),
                                devicePixelRatioF()));
 
-    m_label1 = new QLabel(QStringLiteral("Loading"), this);
+    m_label1 = new QLabel(tr("Loading"), this);
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setGeometry(3, 180, 595, 16);
     m_label1->setAlignment(Qt::AlignCenter);

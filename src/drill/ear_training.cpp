@@ -1,5 +1,6 @@
 #include "drill/game_engine.h"
 
+#include "keyboard/note_naming.h"
 #include "midi/sound_answer.h"
 
 using namespace BassLayout;
@@ -58,5 +59,5 @@ QString GameEngine::chordText() const
     if (m_gameMode == GameMode::EarTraining && !m_startEnabled && m_askedButton >= 0
         && m_askedName != QLatin1String("OK"))
         return ListenSign;
-    return m_askedName;
+    return NoteNaming::shown(m_askedName);
 }

@@ -61,5 +61,5 @@ void GameEngine::focusNotKept(const QString& error)
     if (m_focusSaveFailed || m_gameMode != GameMode::Focus)
         return;
     m_focusSaveFailed = true;
-    m_logText += QStringLiteral(" (") + tr("Focus boxes not kept: %1").arg(error) + QLatin1Char(')');
+    m_logText += [error] { return QStringLiteral(" (") + tr("Focus boxes not kept: %1").arg(error) + QLatin1Char(')'); };
 }

@@ -3,6 +3,7 @@
 #include "base/rounding.h"
 #include "drill/focus_store.h"
 #include "drill/points.h"
+#include "keyboard/note_naming.h"
 #include "midi/sound_answer.h"
 #include "records/pass_phrases.h"
 #include "records/record_format.h"
@@ -82,7 +83,7 @@ void GameEngine::setTooltipsChecked(bool checked)
 
 void GameEngine::addNotice(const QString& notice)
 {
-    m_logText += QStringLiteral(" (") + notice + QLatin1Char(')');
+    m_logText += ShownText::plain(QStringLiteral(" (") + notice + QLatin1Char(')'));
     Q_EMIT changed();
 }
 
@@ -98,8 +99,9 @@ void GameEngine::start()
         return;
     if (m_gameMode == GameMode::EarTraining && !m_soundAudible) {
         // Every question is a sound: without one there is no game.
-        m_logText = tr("Ear Training needs sound: %1")
-                        .arg(m_soundMissing.isEmpty() ? tr("sound is off") : m_soundMissing);
+        m_logText = [missing = m_soundMissing] {
+            return tr("Ear Training needs sound: %1").arg(missing.isEmpty() ? tr("sound is off") : missing);
+        };
         Q_EMIT changed();
         return;
     }
@@ -109,10 +111,10 @@ void GameEngine::start()
     m_tooltipsChecked = false;
     m_askedName = QStringLiteral("-");
     m_totalPoints = 0;
-    m_pointsText = QStringLiteral("Points: 0");
+    m_pointsText = [] { return tr("Points: %1").arg(0); };
     m_timeLeft = RoundMilliseconds;
     m_play.start();
-    m_logText = QStringLiteral("PREPARE TO START!");
+    m_logText = [] { return tr("PREPARE TO START!"); };
     if (feedsFocus())
         loadFocus(); // before the new record, which holds no answer yet
     else
@@ -149,7 +151,7 @@ void GameEngine::stop()
     if (m_startEnabled)
         return;
     StopRound();
-    m_logText = QStringLiteral("Round Stopped...");
+    m_logText = [] { return tr("Round Stopped..."); };
     Q_EMIT changed();
 }
 
@@ -162,7 +164,7 @@ void GameEngine::StopRound()
     m_timeText = QStringLiteral("10");
     m_tooltipsChecked = true;
     m_roundCounter = 0;
-    m_roundsText = QStringLiteral("Remaining rounds: 0");
+    m_roundsText = [] { return tr("Remaining rounds: %1").arg(0); };
     m_flashTimeLeft = 0;
     m_askedButton = -1;
     m_record.close();
@@ -280,21 +282,32 @@ double GameEngine::answerSeconds(std::optional<qint64> answeredAt)
 void GameEngine::RatePoints(qint16 points)
 {
     m_totalPoints += points;
-    m_pointsText = QStringLiteral("Points: ") + Points::shortest(m_totalPoints);
-    m_logText = Points::ratePointsLine(points, m_askedName);
+    m_pointsText = [total = Points::shortest(m_totalPoints)] { return tr("Points: %1").arg(total); };
+    m_logText = [points, name = m_askedName] { return Points::ratePointsLine(points, NoteNaming::shown(name)); };
 }
 
 void GameEngine::RateSeconds(double seconds)
 {
-    m_pointsText = QStringLiteral("Points: -");
-    if (const auto line = Points::rateSecondsLine(seconds, m_askedName))
-        m_logText = *line;
+    m_pointsText = [] { return tr("Points: %1").arg(QStringLiteral("-")); };
+    if (Points::rateSecondsLine(seconds, m_askedName)) {
+        m_logText = [seconds, name = m_askedName] {
+            return *Points::rateSecondsLine(seconds, NoteNaming::shown(name));
+        };
+    }
 }
 
-void GameEngine::setRoundCounter(int value, const QString& label)
+QString GameEngine::choiceCaption(int k) const
+{
+    return NoteNaming::shown(m_choiceCaptions[k]);
+}
+
+void GameEngine::setRoundCounter(int value, RoundsLabel label)
 {
     m_roundCounter = value;
-    m_roundsText = label + QString::number(value);
+    if (label == RoundsLabel::Played)
+        m_roundsText = [value] { return tr("Rounds Played: %1").arg(value); };
+    else
+        m_roundsText = [value] { return tr("Remaining rounds: %1").arg(value); };
 }
 
 // --- Hints and flashing ---------------------------------------------------
@@ -305,7 +318,7 @@ void GameEngine::showHint()
         return;
     m_hintTimeLeft = HintSeconds;
     m_hintEnabled = false;
-    m_hintCaption = QStringLiteral("Hint (%1)").arg(m_hintTimeLeft);
+    m_hintCaption = [left = m_hintTimeLeft] { return tr("Hint (%1)").arg(left); };
     for (int i = 0; i < ButtonCount; ++i)
         m_hintVisible[i] = isInPlay(i, m_difficulty);
     m_hintTimer.start();
@@ -315,11 +328,11 @@ void GameEngine::showHint()
 void GameEngine::hintTick()
 {
     m_hintTimeLeft -= 1;
-    m_hintCaption = QStringLiteral("Hint (%1)").arg(m_hintTimeLeft);
+    m_hintCaption = [left = m_hintTimeLeft] { return tr("Hint (%1)").arg(left); };
     if (m_hintTimeLeft <= 0) {
         m_hintTimer.stop();
         m_hintEnabled = true;
-        m_hintCaption = QStringLiteral("Hint");
+        m_hintCaption = [] { return tr("Hint"); };
         m_hintVisible.fill(false);
     }
     Q_EMIT changed();
@@ -372,7 +385,7 @@ void GameEngine::openRecord()
     if (m_record.open(m_dataRoot, header, n, started, m_wallClock.now()))
         m_lastRecordPath = m_record.filePath();
     else
-        m_logText += QStringLiteral(" (not recorded: ") + m_record.errorString() + QLatin1Char(')');
+        m_logText += [error = m_record.errorString()] { return tr(" (not recorded: %1)").arg(error); };
 }
 
 void GameEngine::writeRecordLine(const QString& plainLine)
@@ -400,5 +413,5 @@ void GameEngine::writeTotalScore(qint64 total)
 
 void GameEngine::recordFailed(const QString& reason)
 {
-    m_logText = QStringLiteral("This game is not being recorded: ") + reason;
+    m_logText = [reason] { return tr("This game is not being recorded: %1").arg(reason); };
 }

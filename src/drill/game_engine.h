@@ -2,6 +2,7 @@
 
 #include "drill/focus_schedule.h"
 #include "drill/seams.h"
+#include "base/shown_text.h"
 #include "keyboard/bass_layout.h"
 #include "keyboard/faces.h"
 #include "midi/sound_answer.h"
@@ -94,19 +95,22 @@ public:
     bool tooltipsEnabled() const { return m_startEnabled; }
     bool guessPanelVisible() const { return m_gameMode == GameMode::ReverseTraining; }
     QString AskedName() const { return m_askedName; }
-    // What LblChord shows: the asked name, except while an Ear Training
-    // round asks by sound alone.
+    // What LblChord shows: the asked name (in the chosen note naming), except
+    // while an Ear Training round asks by sound alone.
     QString chordText() const;
     bool repeatVisible() const { return m_gameMode == GameMode::EarTraining; }
     bool repeatEnabled() const;
     ChordColour chordColour() const { return m_chordColour; }
+    // The texts are made when read, in the language and note naming of the moment.
     QString timeText() const { return m_timeText; }
-    QString logText() const { return m_logText; }
-    QString pointsText() const { return m_pointsText; }
-    QString roundsText() const { return m_roundsText; }
-    QString hintCaption() const { return m_hintCaption; }
+    QString logText() const { return m_logText.text(); }
+    QString pointsText() const { return m_pointsText.text(); }
+    QString roundsText() const { return m_roundsText.text(); }
+    QString hintCaption() const { return m_hintCaption.text(); }
     bool hintEnabled() const { return m_hintEnabled; }
-    QString choiceCaption(int k) const { return m_choiceCaptions[k]; }
+    // A Reverse Training choice as shown; the English name is choiceName().
+    QString choiceCaption(int k) const;
+    QString choiceName(int k) const { return m_choiceCaptions[k]; }
     bool choiceEnabled(int k) const { return m_choiceEnabled[k]; }
 
     // Game values, as the rules name them.
@@ -186,7 +190,8 @@ private:
     double answerSeconds(std::optional<qint64> answeredAt = std::nullopt);
     void RatePoints(qint16 points);
     void RateSeconds(double seconds);
-    void setRoundCounter(int value, const QString& label);
+    enum class RoundsLabel { Remaining, Played };
+    void setRoundCounter(int value, RoundsLabel label);
     void startFlash(const QString& name, int milliseconds, const QList<int>& buttons);
     void startFlash(const QString& name, int milliseconds)
     {
@@ -226,10 +231,10 @@ private:
     QString m_askedName = QStringLiteral("-");
     ChordColour m_chordColour = ChordColour::Normal;
     QString m_timeText = QStringLiteral("10");
-    QString m_logText = QStringLiteral("Welcome to Quintara!");
-    QString m_pointsText = QStringLiteral("Points: 0");
-    QString m_roundsText = QStringLiteral("Remaining rounds: 25");
-    QString m_hintCaption = QStringLiteral("Hint");
+    ShownText m_logText = ShownText([] { return tr("Welcome to Quintara!"); });
+    ShownText m_pointsText = ShownText([] { return tr("Points: %1").arg(0); });
+    ShownText m_roundsText = ShownText([] { return tr("Remaining rounds: %1").arg(TrainingRounds); });
+    ShownText m_hintCaption = ShownText([] { return tr("Hint"); });
     bool m_hintEnabled = true;
 
     double m_timeLeft = 0;

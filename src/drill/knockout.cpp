@@ -4,13 +4,9 @@
 
 using namespace BassLayout;
 
-namespace {
-const QString RoundsPlayed = QStringLiteral("Rounds Played: ");
-}
-
 void GameEngine::Start_Knockout()
 {
-    setRoundCounter(0, RoundsPlayed);
+    setRoundCounter(0, RoundsLabel::Played);
 }
 
 void GameEngine::Timer_Knockout()
@@ -18,14 +14,13 @@ void GameEngine::Timer_Knockout()
     if (m_timeLeft > 0)
         return;
     if (m_askedName != QLatin1String("-")) {
-        m_logText = QStringLiteral("Game Over, you played ") + QString::number(m_roundCounter)
-                    + QStringLiteral(" rounds.");
+        m_logText = [rounds = m_roundCounter] { return tr("Game Over, you played %1 rounds.").arg(rounds); };
         writeTotalScore(m_roundCounter);
         StopRound();
         return;
     }
-    m_logText = QStringLiteral("START!");
-    setRoundCounter(0, RoundsPlayed);
+    m_logText = [] { return tr("START!"); };
+    setRoundCounter(0, RoundsLabel::Played);
     const int i = drawButtonInPlay();
     m_timeLeft = RoundMilliseconds;
     m_chordColour = ChordColour::Normal;
@@ -46,5 +41,5 @@ void GameEngine::ButtonClick_Knockout(int index, std::optional<qint64> answeredA
     RateSeconds(bonus);
     m_timeLeft += bonus * 1000.0;
     m_clickStart = m_answerClock.reading();
-    setRoundCounter(m_roundCounter + 1, RoundsPlayed);
+    setRoundCounter(m_roundCounter + 1, RoundsLabel::Played);
 }

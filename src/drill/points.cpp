@@ -3,6 +3,7 @@
 #include "base/rounding.h"
 #include "keyboard/bass_layout.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <array>
@@ -50,51 +51,53 @@ struct Rating {
 };
 
 constexpr std::array<Rating<int>, 7> PointRatings = {{
-    {15000, "Perfect!!! - "},
-    {13000, "Extraordinary! - "},
-    {10000, "Very Good! - "},
-    {7500, "Good - "},
-    {5000, "Okay - "},
-    {2500, "Rookie - "},
-    {1000, "Bad - "},
+    {15000, QT_TRANSLATE_NOOP("Points", "Perfect!!! - ")},
+    {13000, QT_TRANSLATE_NOOP("Points", "Extraordinary! - ")},
+    {10000, QT_TRANSLATE_NOOP("Points", "Very Good! - ")},
+    {7500, QT_TRANSLATE_NOOP("Points", "Good - ")},
+    {5000, QT_TRANSLATE_NOOP("Points", "Okay - ")},
+    {2500, QT_TRANSLATE_NOOP("Points", "Rookie - ")},
+    {1000, QT_TRANSLATE_NOOP("Points", "Bad - ")},
 }};
 
 constexpr std::array<Rating<double>, 7> SecondRatings = {{
-    {15, "Perfect!!! - +"},
-    {13, "Extraordinary! - +"},
-    {10, "Very Good! - +"},
-    {7.5, "Good - +"},
-    {5, "Okay - +"},
-    {2.5, "Rookie - +"},
-    {1, "Bad - +"},
+    {15, QT_TRANSLATE_NOOP("Points", "Perfect!!! - +")},
+    {13, QT_TRANSLATE_NOOP("Points", "Extraordinary! - +")},
+    {10, QT_TRANSLATE_NOOP("Points", "Very Good! - +")},
+    {7.5, QT_TRANSLATE_NOOP("Points", "Good - +")},
+    {5, QT_TRANSLATE_NOOP("Points", "Okay - +")},
+    {2.5, QT_TRANSLATE_NOOP("Points", "Rookie - +")},
+    {1, QT_TRANSLATE_NOOP("Points", "Bad - +")},
 }};
 
 } // namespace
 
 QString ratePointsLine(qint16 points, const QString& askedName)
 {
-    QString prefix = QStringLiteral("Lucky - ");
+    QString prefix = QCoreApplication::translate("Points", "Lucky - ");
     for (const auto& rating : PointRatings) {
         if (points > rating.above) {
-            prefix = QString::fromLatin1(rating.prefix);
+            prefix = QCoreApplication::translate("Points", rating.prefix);
             break;
         }
     }
-    return prefix + QString::number(points) + QStringLiteral(" points for ") + askedName;
+    //: %1 is the rating ("Perfect!!! - "), %2 the points, %3 the asked name
+    return QCoreApplication::translate("Points", "%1%2 points for %3").arg(prefix, QString::number(points), askedName);
 }
 
 std::optional<QString> rateSecondsLine(double seconds, const QString& nextName)
 {
     if (seconds < 0)
         return std::nullopt;
-    QString prefix = QStringLiteral("MISSED - +");
+    QString prefix = QCoreApplication::translate("Points", "MISSED - +");
     for (const auto& rating : SecondRatings) {
         if (seconds > rating.above) {
-            prefix = QString::fromLatin1(rating.prefix);
+            prefix = QCoreApplication::translate("Points", rating.prefix);
             break;
         }
     }
-    return prefix + shortest(seconds) + QStringLiteral(" seconds for ") + nextName;
+    //: %1 is the rating ("Good - +"), %2 the seconds, %3 the next name
+    return QCoreApplication::translate("Points", "%1%2 seconds for %3").arg(prefix, shortest(seconds), nextName);
 }
 
 QString shortest(double value)

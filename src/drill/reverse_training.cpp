@@ -2,19 +2,16 @@
 
 #include "base/rounding.h"
 #include "drill/points.h"
+#include "keyboard/note_naming.h"
 #include "sound/voicing.h"
 
 using namespace BassLayout;
-
-namespace {
-const QString RemainingRounds = QStringLiteral("Remaining rounds: ");
-}
 
 void GameEngine::Start_ReverseTraining()
 {
     m_choiceCaptions.fill(QStringLiteral("-"));
     m_choiceEnabled.fill(false);
-    setRoundCounter(TrainingRounds + 1, RemainingRounds);
+    setRoundCounter(TrainingRounds + 1, RoundsLabel::Remaining);
 }
 
 void GameEngine::Timer_ReverseTraining()
@@ -24,11 +21,11 @@ void GameEngine::Timer_ReverseTraining()
     m_timeText = QStringLiteral("10");
     const bool noName = m_askedName == QLatin1String("-");
     if (noName && m_roundCounter >= TrainingRounds + 1) {
-        m_logText = QStringLiteral("START!");
-        setRoundCounter(TrainingRounds + 1, RemainingRounds);
+        m_logText = [] { return tr("START!"); };
+        setRoundCounter(TrainingRounds + 1, RoundsLabel::Remaining);
         m_choiceEnabled.fill(true);
     } else if (!noName) {
-        m_logText = QStringLiteral("MISSED - No points for ") + m_askedName + QLatin1Char('!');
+        m_logText = [name = m_askedName] { return tr("MISSED - No points for %1!").arg(NoteNaming::shown(name)); };
         writeAddScore(m_askedName, 0, 0);
     }
 
@@ -59,13 +56,13 @@ void GameEngine::Timer_ReverseTraining()
 
     m_timeLeft = RoundMilliseconds;
     m_clickStart = m_answerClock.reading();
-    setRoundCounter(m_roundCounter - 1, RemainingRounds);
+    setRoundCounter(m_roundCounter - 1, RoundsLabel::Remaining);
 
     if (m_roundCounter > 0) {
         m_choiceEnabled.fill(true);
         Q_EMIT buttonSounded(asked); // the question, to be answered by ear
     } else {
-        m_logText = QStringLiteral("TOTAL SCORE: ") + Points::shortest(m_totalPoints);
+        m_logText = [total = Points::shortest(m_totalPoints)] { return tr("TOTAL SCORE: %1").arg(total); };
         writeTotalScore(static_cast<qint64>(m_totalPoints));
         StopRound();
     }

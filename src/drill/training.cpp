@@ -1,17 +1,14 @@
 #include "drill/game_engine.h"
 
 #include "drill/points.h"
+#include "keyboard/note_naming.h"
 #include "progress/answer_times.h"
 
 using namespace BassLayout;
 
-namespace {
-const QString RemainingRounds = QStringLiteral("Remaining rounds: ");
-}
-
 void GameEngine::Start_Training()
 {
-    setRoundCounter(TrainingRounds, RemainingRounds);
+    setRoundCounter(TrainingRounds, RoundsLabel::Remaining);
 }
 
 void GameEngine::Timer_Training()
@@ -32,8 +29,8 @@ bool GameEngine::askNextRound(const std::function<int()>& draw)
         return false;
     m_timeText = QStringLiteral("10");
     if (m_askedName == QLatin1String("-")) {
-        m_logText = QStringLiteral("START!");
-        setRoundCounter(TrainingRounds + 1, RemainingRounds);
+        m_logText = [] { return tr("START!"); };
+        setRoundCounter(TrainingRounds + 1, RoundsLabel::Remaining);
     } else if (m_askedName != QLatin1String("OK")) {
         missRound();
     }
@@ -46,10 +43,10 @@ bool GameEngine::askNextRound(const std::function<int()>& draw)
     m_askedName = ButtonNames[i];
     m_timeLeft = RoundMilliseconds;
     m_clickStart = m_answerClock.reading();
-    setRoundCounter(m_roundCounter - 1, RemainingRounds);
+    setRoundCounter(m_roundCounter - 1, RoundsLabel::Remaining);
 
     if (m_roundCounter <= 0) {
-        m_logText = QStringLiteral("TOTAL SCORE: ") + Points::shortest(m_totalPoints);
+        m_logText = [total = Points::shortest(m_totalPoints)] { return tr("TOTAL SCORE: %1").arg(total); };
         writeTotalScore(static_cast<qint64>(m_totalPoints));
         StopRound();
         return false;
@@ -59,7 +56,7 @@ bool GameEngine::askNextRound(const std::function<int()>& draw)
 
 void GameEngine::missRound()
 {
-    m_logText = QStringLiteral("MISSED - No points for ") + m_askedName + QLatin1Char('!');
+    m_logText = [name = m_askedName] { return tr("MISSED - No points for %1!").arg(NoteNaming::shown(name)); };
     const QDateTime when = writeAddScore(m_askedName, 0, 0);
     if (m_gameMode == GameMode::EarTraining) {
         // Every button that makes the sound was right: all of them flash.

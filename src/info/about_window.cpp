@@ -41,7 +41,7 @@ AboutWindow::AboutWindow(QWidget* mainWindow, const QUrl& website, UrlOpener ope
       m_openUrl(openUrl ? std::move(openUrl) : UrlOpener(&AboutWindow::openInDesktopBrowser))
 {
     setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(QStringLiteral("About Quintara"));
+    setWindowTitle(tr("About Quintara"));
     setFixedSize(Width, Height);
 
     auto* background = new QLabel(this);
@@ -55,7 +55,7 @@ AboutWindow::AboutWindow(QWidget* mainWindow, const QUrl& website, UrlOpener ope
     title->setAlignment(Qt::AlignCenter);
     addShadow(title, 18);
 
-    auto* caption = makeLabel(this, "Label14", QStringLiteral("Quintara website:"), QRect(30, 168, Width - 60, 22));
+    auto* caption = makeLabel(this, "Label14", tr("Quintara website:"), QRect(30, 168, Width - 60, 22));
     caption->setFont(designFont("Arial", 11, true));
     caption->setAlignment(Qt::AlignCenter);
     addShadow(caption, 10);
@@ -81,7 +81,7 @@ AboutWindow::AboutWindow(QWidget* mainWindow, const QUrl& website, UrlOpener ope
     m_link->installEventFilter(this);
     addShadow(m_link, 10);
 
-    m_linkFailed = makeLabel(this, "LblLinkFailed", QStringLiteral("No web browser could be opened for this address."),
+    m_linkFailed = makeLabel(this, "LblLinkFailed", tr("No web browser could be opened for this address."),
                              QRect(30, 222, Width - 60, 20));
     m_linkFailed->setFont(designFont("Arial", 9, true));
     m_linkFailed->setAlignment(Qt::AlignCenter);
@@ -90,12 +90,12 @@ AboutWindow::AboutWindow(QWidget* mainWindow, const QUrl& website, UrlOpener ope
     m_linkFailed->hide();
 
     auto* version = makeLabel(this, "Label18",
-                              QStringLiteral("Version: ") + QCoreApplication::applicationVersion(),
+                              tr("Version: %1").arg(QCoreApplication::applicationVersion()),
                               QRect(36, 340, 300, 24));
     version->setFont(designFont("Arial", 8.25, true));
     version->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    m_close = new QPushButton(QStringLiteral("Close"), this);
+    m_close = new QPushButton(tr("Close"), this);
     m_close->setObjectName(QStringLiteral("Command1"));
     m_close->setFont(designFont("Arial", 9.75, true));
     m_close->setGeometry(Width - 36 - 90, 336, 90, 30);

@@ -1,4 +1,7 @@
 #include "info/button_chart.h"
+#include <QCoreApplication>
+
+#include "keyboard/note_naming.h"
 
 #include "keyboard/bass_layout.h"
 #include "sound/voicing.h"
@@ -27,26 +30,26 @@ qreal rowTop(int row)
 QString chordKindWord(const QString& suffix)
 {
     if (suffix == QLatin1String("M"))
-        return QStringLiteral("maj");
+        return QCoreApplication::translate("ButtonChart", "maj");
     if (suffix == QLatin1String("m"))
-        return QStringLiteral("min");
+        return QCoreApplication::translate("ButtonChart", "min");
     if (suffix == QLatin1String("7"))
-        return QStringLiteral("7th");
+        return QCoreApplication::translate("ButtonChart", "7th");
     if (suffix == QLatin1String("Dim"))
-        return QStringLiteral("dim");
+        return QCoreApplication::translate("ButtonChart", "dim");
     return suffix;
 }
 
 QString chordRowWord(const QString& suffix)
 {
     if (suffix == QLatin1String("M"))
-        return QStringLiteral("Major");
+        return QCoreApplication::translate("ButtonChart", "Major");
     if (suffix == QLatin1String("m"))
-        return QStringLiteral("Minor");
+        return QCoreApplication::translate("ButtonChart", "Minor");
     if (suffix == QLatin1String("7"))
-        return QStringLiteral("Seventh");
+        return QCoreApplication::translate("ButtonChart", "Seventh");
     if (suffix == QLatin1String("Dim"))
-        return QStringLiteral("Diminished");
+        return QCoreApplication::translate("ButtonChart", "Diminished");
     return suffix;
 }
 
@@ -58,7 +61,7 @@ QString chordSuffixOf(int index)
 
 QString arrowText(int from, int to)
 {
-    return QStringLiteral("%1 \u2192 %2").arg(ButtonNames[from], ButtonNames[to]);
+    return QStringLiteral("%1 \u2192 %2").arg(NoteNaming::shown(ButtonNames[from]), NoteNaming::shown(ButtonNames[to]));
 }
 
 } // namespace
@@ -131,14 +134,16 @@ void ButtonChart::buildKeys()
         key.index = i;
         const QPointF centre = centreOf(i);
         key.rect = QRectF(centre - QPointF(FaceSize.width() / 2, FaceSize.height() / 2), FaceSize);
-        key.label = rowOf(i) <= Bass ? ButtonNames[i] : chordKindWord(chordSuffixOf(i));
+        key.label = rowOf(i) <= Bass ? NoteNaming::shown(ButtonNames[i]) : chordKindWord(chordSuffixOf(i));
         key.face = restingFace(i, true, m_marks);
         m_keys.append(key);
     }
-    m_rowNames = {QStringLiteral("Counterbass"), QStringLiteral("Bass")};
+    m_rowNames = {QCoreApplication::translate("ButtonChart", "Counterbass"), QCoreApplication::translate("ButtonChart", "Bass")};
     for (int row = Major; row < RowCount; ++row) {
         const QString suffix = chordSuffixOf(row * ColumnCount);
-        m_rowNames.append(QStringLiteral("%1 (%2)").arg(chordRowWord(suffix), suffix));
+        // The suffix as the naming writes it after a root.
+        const QString shownSuffix = NoteNaming::shown(QStringLiteral("C") + suffix).mid(NoteNaming::shown(QStringLiteral("C")).size());
+        m_rowNames.append(QStringLiteral("%1 (%2)").arg(chordRowWord(suffix), shownSuffix));
     }
 }
 
@@ -166,9 +171,9 @@ void ButtonChart::buildSteps()
     m_chords.colour = Colour::Chord;
     m_chords.note = tr("Each column slants down to the right and holds the chords built on its bass note: "
                        "beneath bass %1 lie %2, %3, %4 and %5.")
-                        .arg(ButtonNames[m_chords.buttons[0]], ButtonNames[m_chords.buttons[1]],
-                             ButtonNames[m_chords.buttons[2]], ButtonNames[m_chords.buttons[3]],
-                             ButtonNames[m_chords.buttons[4]]);
+                        .arg(NoteNaming::shown(ButtonNames[m_chords.buttons[0]]), NoteNaming::shown(ButtonNames[m_chords.buttons[1]]),
+                             NoteNaming::shown(ButtonNames[m_chords.buttons[2]]), NoteNaming::shown(ButtonNames[m_chords.buttons[3]]),
+                             NoteNaming::shown(ButtonNames[m_chords.buttons[4]]));
 
     // Along the bass row, from A, three steps right of the home button, so
     // that the bows and their tags keep clear of the home column's arrows.
@@ -191,17 +196,17 @@ void ButtonChart::buildSteps()
     const int semitone = add(counterbassOfHome, index(Bass, homeColumn - 1), Colour::Semitone, -1);
     m_steps[semitone].note = tr("From a counterbass button, the bass button down and to the left is a "
                                 "semitone up (%1, counterbass %2 \u2192 bass %3).")
-                                 .arg(m_steps[semitone].badge, ButtonNames[m_steps[semitone].from],
-                                      ButtonNames[m_steps[semitone].to]);
+                                 .arg(m_steps[semitone].badge, NoteNaming::shown(ButtonNames[m_steps[semitone].from]),
+                                      NoteNaming::shown(ButtonNames[m_steps[semitone].to]));
     const int third = add(HomeButton, counterbassOfHome, Colour::Third, -1);
     m_steps[third].note = tr("From a bass button, the counterbass button up and to the left is a major third "
                              "up (%1, bass %2 \u2192 counterbass %3).")
-                              .arg(m_steps[third].badge, ButtonNames[HomeButton], ButtonNames[counterbassOfHome]);
+                              .arg(m_steps[third].badge, NoteNaming::shown(ButtonNames[HomeButton]), NoteNaming::shown(ButtonNames[counterbassOfHome]));
 }
 
 QString ButtonChart::title() const
 {
-    return QStringLiteral("The Stradella bass keyboard");
+    return QCoreApplication::translate("ButtonChart", "The Stradella bass keyboard");
 }
 
 QString ButtonChart::subtitle() const
@@ -212,7 +217,7 @@ QString ButtonChart::subtitle() const
 
 QString ButtonChart::homeLegend() const
 {
-    return QStringLiteral("home button %1").arg(ButtonNames[HomeButton]);
+    return QCoreApplication::translate("ButtonChart", "home button %1").arg(NoteNaming::shown(ButtonNames[HomeButton]));
 }
 
 QString ButtonChart::markedLegend() const
@@ -220,7 +225,7 @@ QString ButtonChart::markedLegend() const
     const QList<int> marked = m_marks.buttons();
     if (marked.size() != 2)
         return {};
-    return tr("marked buttons %1 and %2").arg(ButtonNames[marked[0]], ButtonNames[marked[1]]);
+    return tr("marked buttons %1 and %2").arg(NoteNaming::shown(ButtonNames[marked[0]]), NoteNaming::shown(ButtonNames[marked[1]]));
 }
 
 QList<ButtonChart::NoteLine> ButtonChart::noteLines() const
@@ -237,5 +242,5 @@ QList<ButtonChart::NoteLine> ButtonChart::noteLines() const
 
 QString ButtonChart::noteTableHeading() const
 {
-    return tr("The twelve notes, numbered from %1").arg(twelveNotes()[0].first());
+    return tr("The twelve notes, numbered from %1").arg(NoteNaming::shown(twelveNotes()[0].first()));
 }

@@ -1,5 +1,7 @@
 #include "info/button_chart_window.h"
 
+#include "keyboard/note_naming.h"
+
 #include "keyboard/bass_layout.h"
 #include "keyboard/face_pictures.h"
 #include "window_kit/window_look.h"
@@ -366,7 +368,7 @@ void ButtonChartPicture::paintNoteTable(QPainter& painter) const
         painter.setFont(nameFont);
         painter.setPen(TextColour);
         painter.drawText(QRectF(cell.left(), cell.center().y(), cell.width(), cell.height() / 2), Qt::AlignCenter,
-                         ButtonChart::twelveNotes()[n].join(QStringLiteral(" or ")));
+                         NoteNaming::shown(ButtonChart::twelveNotes()[n]).join(ButtonChart::tr(" or ")));
     }
 }
 
@@ -393,7 +395,7 @@ ButtonChartWindow::ButtonChartWindow(QWidget* mainWindow, ButtonMarks marks)
     : SecondaryWindow(Kind::Dialog, mainWindow)
 {
     setObjectName(QStringLiteral("Form7"));
-    setWindowTitle(QStringLiteral("Button Chart"));
+    setWindowTitle(tr("Button Chart"));
     setFixedSize(ButtonChart::Width, ButtonChart::Height + ButtonStripHeight);
     QPalette strip = palette();
     strip.setColor(QPalette::Window, QColor(0x1c, 0x06, 0x0c));
@@ -404,7 +406,7 @@ ButtonChartWindow::ButtonChartWindow(QWidget* mainWindow, ButtonMarks marks)
     m_view->setObjectName(QStringLiteral("Image1"));
     m_view->move(0, 0);
 
-    m_close = new QPushButton(QStringLiteral("Close"), this);
+    m_close = new QPushButton(tr("Close"), this);
     m_close->setObjectName(QStringLiteral("Command1"));
     m_close->setFont(WindowLook::designFont("Arial", 9.75, true));
     m_close->setGeometry(ButtonChart::Width - 12 - 100, ButtonChart::Height + 9, 100, 30);

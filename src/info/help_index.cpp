@@ -2,6 +2,7 @@
 
 #include "base/legacy_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,12 +20,12 @@ QString nativePath(const QString& path)
 
 QString missingFileLine(const QString& path)
 {
-    return QStringLiteral("Help file missing: %1").arg(nativePath(path));
+    return QCoreApplication::translate("HelpIndex", "Help file missing: %1").arg(nativePath(path));
 }
 
 QString unreadableFileLine(const QString& path)
 {
-    return QStringLiteral("Help file cannot be read: %1").arg(nativePath(path));
+    return QCoreApplication::translate("HelpIndex", "Help file cannot be read: %1").arg(nativePath(path));
 }
 
 // Reads a whole file. On failure returns nothing and sets *error to the line
@@ -156,9 +157,9 @@ HelpIndex HelpIndex::parse(const QByteArray& indexBytes, const QString& folder)
     }
 
     if (index.m_topics.isEmpty()) {
-        index.m_error = QStringLiteral("Help index lists no topics: %1").arg(nativePath(index.indexPath()));
+        index.m_error = QCoreApplication::translate("HelpIndex", "Help index lists no topics: %1").arg(nativePath(index.indexPath()));
     } else if (index.shownPosition(0) < 0) {
-        index.m_error = QStringLiteral("Help index lists only headings: %1").arg(nativePath(index.indexPath()));
+        index.m_error = QCoreApplication::translate("HelpIndex", "Help index lists only headings: %1").arg(nativePath(index.indexPath()));
     }
     return index;
 }
@@ -205,22 +206,36 @@ QString HelpIndex::findFolder(const QStringList& candidates)
     return {};
 }
 
-HelpIndex HelpIndex::loadForProgram(const QString& programDir)
+HelpIndex HelpIndex::loadForProgram(const QString& programDir, const QString& language)
 {
     const QStringList candidates = candidateFolders(programDir);
     const QString folder = findFolder(candidates);
     if (!folder.isEmpty())
-        return load(folder);
+        return loadInLanguage(folder, language);
 
     HelpIndex index;
     index.m_folder = candidates.value(0);
     QStringList lines;
-    lines << QStringLiteral("Help file missing: %1").arg(QString::fromLatin1(IndexFileName))
-          << QStringLiteral("Looked for it in:");
+    lines << QCoreApplication::translate("HelpIndex", "Help file missing: %1").arg(QString::fromLatin1(IndexFileName))
+          << QCoreApplication::translate("HelpIndex", "Looked for it in:");
     for (const QString& candidate : candidates)
         lines << nativePath(candidate);
     index.m_error = lines.join(u'\n');
     return index;
+}
+
+HelpIndex HelpIndex::loadInLanguage(const QString& folder, const QString& language)
+{
+    const QString translated = QDir(folder).filePath(language);
+    if (!language.isEmpty() && language != QLatin1String("en")
+        && QFileInfo(QDir(translated).filePath(QString::fromLatin1(IndexFileName))).isFile()) {
+        HelpIndex index = load(translated);
+        if (index.m_error.isEmpty()) {
+            index.m_fallbackFolder = folder;
+            return index;
+        }
+    }
+    return load(folder);
 }
 
 QString HelpIndex::indexPath() const
@@ -266,7 +281,11 @@ QString HelpIndex::topicPath(int position) const
     const int shown = shownPosition(position);
     if (shown < 0)
         return {};
-    return QDir(m_folder).filePath(m_topics.at(shown).fileName + QString::fromLatin1(TopicSuffix));
+    const QString name = m_topics.at(shown).fileName + QString::fromLatin1(TopicSuffix);
+    const QString path = QDir(m_folder).filePath(name);
+    if (!m_fallbackFolder.isEmpty() && !QFileInfo::exists(path))
+        return QDir(m_fallbackFolder).filePath(name); // not translated yet: the English topic
+    return path;
 }
 
 QString HelpIndex::topicText(int position) const
@@ -275,7 +294,7 @@ QString HelpIndex::topicText(int position) const
         return m_error;
     const QString path = topicPath(position);
     if (path.isEmpty())
-        return QStringLiteral("No help topic at list position %1.").arg(position);
+        return QCoreApplication::translate("HelpIndex", "No help topic at list position %1.").arg(position);
     QString error;
     const std::optional<QByteArray> bytes = readWholeFile(path, &error);
     if (!bytes)

@@ -67,9 +67,13 @@ public:
     static QString findFolder(const QStringList& candidates);
     // Finds the help folder of a program in programDir and loads it; when no
     // folder is found, errorText() names the index file and where it was sought.
-    static HelpIndex loadForProgram(const QString& programDir);
+    // With a language ("de", "pt_BR"), the index and topics of the
+    // subfolder of that name are read when it holds an Index.txt; a topic
+    // file it lacks is read from the English folder.
+    static HelpIndex loadForProgram(const QString& programDir, const QString& language = QString());
+    static HelpIndex loadInLanguage(const QString& folder, const QString& language);
 
-    // The folder the topics are read from.
+    // The folder the topics are read from (a language's subfolder).
     QString folder() const { return m_folder; }
     // Full path of the index file.
     QString indexPath() const;
@@ -103,6 +107,7 @@ public:
 
 private:
     QString m_folder;
+    QString m_fallbackFolder; // the English topics, when m_folder holds a translation
     QList<HelpEntry> m_topics;
     QString m_error;
     QStringList m_skipped;

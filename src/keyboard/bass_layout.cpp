@@ -1,5 +1,7 @@
 #include "keyboard/bass_layout.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using namespace BassLayout;
@@ -70,6 +72,16 @@ namespace BassLayout {
 const std::array<QString, DifficultyCount> DifficultyTexts = {
     QStringLiteral("Hardest (120)"), QStringLiteral("Hard (96)"),
     QStringLiteral("Starter (72)"), QStringLiteral("Easy (48)")};
+
+QString difficultyDisplayText(int difficultyIndex)
+{
+    static constexpr const char* Texts[DifficultyCount] = {
+        QT_TRANSLATE_NOOP("BassLayout", "Hardest (120)"), QT_TRANSLATE_NOOP("BassLayout", "Hard (96)"),
+        QT_TRANSLATE_NOOP("BassLayout", "Starter (72)"), QT_TRANSLATE_NOOP("BassLayout", "Easy (48)")};
+    if (difficultyIndex < 0 || difficultyIndex >= DifficultyCount)
+        return {};
+    return QCoreApplication::translate("BassLayout", Texts[difficultyIndex]);
+}
 
 bool isSpecial(int index)
 {

@@ -46,6 +46,9 @@ QList<int> buttonsNamed(const QString& name);
 // Top-left corner and size of a keyboard button on the main window, in twips.
 QRect buttonRectTwips(int index);
 
+// As records and the score server name the difficulties.
 extern const std::array<QString, DifficultyCount> DifficultyTexts;
+// As the player reads them, in the chosen language.
+QString difficultyDisplayText(int difficultyIndex);
 
 } // namespace BassLayout

@@ -1,6 +1,7 @@
 #include "keyboard/button_marks.h"
 
 #include "keyboard/bass_layout.h"
+#include "keyboard/note_naming.h"
 
 using namespace BassLayout;
 
@@ -42,9 +43,9 @@ bool ButtonMarks::isSpecial(int index) const
 QString ButtonMarks::text(Choice choice)
 {
     switch (choice) {
-    case EbAndE: return tr("Eb and E");
-    case AbAndE: return tr("Ab and E");
-    case COnly: return tr("C only");
+    case EbAndE: return tr("%1 and %2").arg(NoteNaming::shown(QStringLiteral("Eb")), NoteNaming::shown(QStringLiteral("E")));
+    case AbAndE: return tr("%1 and %2").arg(NoteNaming::shown(QStringLiteral("Ab")), NoteNaming::shown(QStringLiteral("E")));
+    case COnly: return tr("%1 only").arg(NoteNaming::shown(QStringLiteral("C")));
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #include "midi/bass_monitor.h"
 
+#include "keyboard/note_naming.h"
+
 #include "window_kit/window_look.h"
 
 #include <QPainter>
@@ -137,7 +139,7 @@ void BassMonitor::paintEvent(QPaintEvent*)
         p.setBrush(lit);
         p.drawEllipse(r);
 
-        const QString name = ButtonNames[i];
+        const QString name = NoteNaming::shown(ButtonNames[i]);
         const QSizeF size(metrics.horizontalAdvance(name) + 8, metrics.height() + 2);
         const QRectF tag(QPointF(r.center().x() - size.width() / 2, r.top() - size.height() - 2), size);
         QColor tagColour = TextColour;

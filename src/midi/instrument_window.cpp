@@ -1,5 +1,7 @@
 #include "midi/instrument_window.h"
 
+#include "keyboard/note_naming.h"
+
 #include "keyboard/bass_layout.h"
 #include "midi/bass_monitor.h"
 #include "midi/instrument_input.h"
@@ -38,7 +40,7 @@ QLabel* textLabel(const QString& text, QWidget* parent, const QRect& geometry, c
 QString noteName(int note)
 {
     static const char* const Names[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-    return QString::fromLatin1(Names[note % 12]) + QString::number(note / 12 - 1);
+    return NoteNaming::shown(QString::fromLatin1(Names[note % 12]) + QString::number(note / 12 - 1));
 }
 
 // What a set of pitch classes is called: its buttons' names, else its notes.
@@ -46,12 +48,12 @@ QString soundText(PitchClassSet sound)
 {
     const QStringList names = ButtonSounds::namesSounding(sound);
     if (!names.isEmpty())
-        return names.join(QStringLiteral(" / "));
+        return NoteNaming::shown(names).join(QStringLiteral(" / "));
     static const char* const Names[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
     QStringList notes;
     for (int pc = 0; pc < 12; ++pc) {
         if (sound.contains(pc))
-            notes.append(QString::fromLatin1(Names[pc]));
+            notes.append(NoteNaming::shown(QString::fromLatin1(Names[pc])));
     }
     return notes.join(QStringLiteral("+"));
 }

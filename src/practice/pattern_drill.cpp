@@ -1,6 +1,7 @@
 #include "practice/pattern_drill.h"
 
 #include "sound/sound_output.h"
+#include "keyboard/note_naming.h"
 
 #include <algorithm>
 #include <cmath>
@@ -203,7 +204,7 @@ void PatternDrill::answer(PitchClassSet sound, qint64 at)
     if (!right) {
         QStringList names;
         for (int b : asked.buttons)
-            names.append(ButtonNames[b]);
+            names.append(NoteNaming::shown(ButtonNames[b]));
         setLogText(tr("Beat %1 is %2").arg((beat - bpb) % bpb + 1).arg(names.join(tr(" or "))));
     } else if (std::abs(offset) <= FullMarksMs) {
         mark.state = StepState::Full;
@@ -324,13 +325,13 @@ void PatternDrill::showStatus()
     QString status = tr("Level %1 \u00b7 bar %2").arg(m_level).arg(bar + 1);
     const int next = rootOfBar(bar + 1);
     if (next >= 0 && next != rootOfBar(bar))
-        status += tr(" \u00b7 next: %1").arg(keyName(next));
+        status += tr(" \u00b7 next: %1").arg(NoteNaming::shown(keyName(next)));
     setStatusText(status);
 }
 
 QString PatternDrill::title() const
 {
-    return tr("%1: %2").arg(keyName(rootColumn()), patternTitle(m_pattern));
+    return tr("%1: %2").arg(NoteNaming::shown(keyName(rootColumn())), patternTitle(m_pattern));
 }
 
 QString PatternDrill::hintText() const
@@ -343,7 +344,8 @@ QString PatternDrill::hintText() const
         return tr("Bass on 1, chord on 2 and 3");
     case Pattern::AlternatingBass:
         return tr("Beat 3: counterbass %1 or the fifth %2")
-            .arg(ButtonNames[buttonAt(BassLayout::Counterbass, root)], ButtonNames[buttonAt(BassLayout::Bass, root + 1)]);
+            .arg(NoteNaming::shown(ButtonNames[buttonAt(BassLayout::Counterbass, root)]),
+                 NoteNaming::shown(ButtonNames[buttonAt(BassLayout::Bass, root + 1)]));
     }
     return {};
 }
@@ -358,7 +360,7 @@ QList<Column> PatternDrill::columns() const
         const int beat = bpb * (bar + 1) + pos;
         QStringList names;
         for (int b : beats[pos].buttons)
-            names.append(ButtonNames[b]);
+            names.append(NoteNaming::shown(ButtonNames[b]));
         Step step{names.join(QStringLiteral(" / ")), beats[pos].finger, StepState::Waiting};
         if (const auto mark = m_marks.constFind(beat); mark != m_marks.cend())
             step.state = mark->state;

@@ -1,6 +1,7 @@
 #include "practice/practice_drill.h"
 
 #include "keyboard/bass_layout.h"
+#include "keyboard/note_naming.h"
 
 PracticeDrill::PracticeDrill(AnswerClock& clock, WallClock& wallClock, QObject* parent)
     : QObject(parent), m_clock(clock), m_wallClock(wallClock)
@@ -61,7 +62,7 @@ void PracticeDrill::clickButton(int index)
         answer(ButtonSounds::soundOf(index), at);
     }
     else
-        m_logText = ButtonNames[index]; // out of a session a click tells the button's name
+        m_logText = NoteNaming::shown(ButtonNames[index]); // out of a session a click tells the button's name
     Q_EMIT changed();
 }
 
@@ -76,7 +77,7 @@ void PracticeDrill::answerBySound(const SoundAnswer& answer)
         this->answer(answer.sound, answer.arrival);
     }
     else
-        m_logText = ButtonNames[shown];
+        m_logText = NoteNaming::shown(ButtonNames[shown]);
     Q_EMIT changed();
 }
 

@@ -1,5 +1,7 @@
 #include "practice/progression_drill.h"
 
+#include "keyboard/note_naming.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -75,8 +77,8 @@ void ProgressionDrill::answer(PitchClassSet sound, qint64 at)
     if (sound != ButtonSounds::soundOf(asked)) {
         m_fumbled = true;
         const QStringList heard = ButtonSounds::namesSounding(sound);
-        setLogText(tr("That was %1: play %2").arg(heard.isEmpty() ? QStringLiteral("?") : heard.first(),
-                                                    ButtonNames[asked]));
+        setLogText(tr("That was %1: play %2").arg(heard.isEmpty() ? QStringLiteral("?") : NoteNaming::shown(heard.first()),
+                                                    NoteNaming::shown(ButtonNames[asked])));
         return;
     }
     PracticeLog::Result& result =
@@ -109,7 +111,7 @@ void ProgressionDrill::finishKey()
 {
     const QString key = progressionKey(m_progression, m_keyColumn);
     const int right = int(std::count(m_states.cbegin(), m_states.cend(), StepState::Right));
-    QString message = tr("Key of %1 done: %2 of %3 right first time").arg(key).arg(right).arg(m_states.size());
+    QString message = tr("Key of %1 done: %2 of %3 right first time").arg(NoteNaming::shown(key)).arg(right).arg(m_states.size());
     ++m_keysDone;
     m_keyColumn = nextKeyColumn(m_keyColumn, KeyDirection);
     if (m_keysDone == KeyCount) {
@@ -131,7 +133,8 @@ void ProgressionDrill::showCounts()
 
 QString ProgressionDrill::title() const
 {
-    return tr("Key of %1: %2").arg(progressionKey(m_progression, m_keyColumn), progressionTitle(m_progression));
+    return tr("Key of %1: %2").arg(NoteNaming::shown(progressionKey(m_progression, m_keyColumn)),
+                                  progressionTitle(m_progression));
 }
 
 QString ProgressionDrill::hintText() const
@@ -143,7 +146,7 @@ QString ProgressionDrill::hintText() const
         return tr("vi three columns right and ii two, on the minor row; V7 one right");
     case Progression::MinorOneFourFiveOne:
         return tr("%1, relative minor of %2: 3 columns right, minor row")
-            .arg(progressionKey(m_progression, m_keyColumn), keyName(m_keyColumn));
+            .arg(NoteNaming::shown(progressionKey(m_progression, m_keyColumn)), NoteNaming::shown(keyName(m_keyColumn)));
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #include "progress/focus_boxes_view.h"
 
+#include "keyboard/note_naming.h"
+
 #include "window_kit/window_look.h"
 
 #include <QPainter>
@@ -50,7 +52,7 @@ QString FocusBoxesView::dueText() const
 {
     if (m_dueNames.isEmpty())
         return tr("Nothing is due today: a Focus game asks your slowest names.");
-    return tr("Due today (%1): %2").arg(m_dueNames.size()).arg(m_dueNames.join(QStringLiteral(", ")));
+    return tr("Due today (%1): %2").arg(m_dueNames.size()).arg(NoteNaming::shown(m_dueNames).join(QStringLiteral(", ")));
 }
 
 void FocusBoxesView::paintEvent(QPaintEvent*)
@@ -122,6 +124,6 @@ void FocusBoxesView::paintEvent(QPaintEvent*)
     for (qsizetype shown = m_dueNames.size() - 1; shown > 0 && tooTall(text); --shown)
         text = tr("Due today (%1): %2")
                    .arg(m_dueNames.size())
-                   .arg(m_dueNames.mid(0, shown).join(QStringLiteral(", ")) + QStringLiteral(", \u2026"));
+                   .arg(NoteNaming::shown(m_dueNames.mid(0, shown)).join(QStringLiteral(", ")) + QStringLiteral(", \u2026"));
     p.drawText(dueArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
 }

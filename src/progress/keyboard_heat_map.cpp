@@ -1,5 +1,7 @@
 #include "progress/keyboard_heat_map.h"
 
+#include "keyboard/note_naming.h"
+
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLinearGradient>
@@ -31,7 +33,15 @@ constexpr int KeyboardWidthTwips = 2250 + 19 * 630 + ButtonWidthTwips - Keyboard
 constexpr int KeyboardHeightTwips = 5 * 585 + ButtonHeightTwips;
 constexpr int Margin = 6;
 
-const char* const RowWords[RowCount] = {"Counterbass", "Bass", "Major", "Minor", "Seventh", "Diminished"};
+const char* const RowWords[RowCount] = {
+    QT_TRANSLATE_NOOP("KeyboardHeatMap", "Counterbass"), QT_TRANSLATE_NOOP("KeyboardHeatMap", "Bass"),
+    QT_TRANSLATE_NOOP("KeyboardHeatMap", "Major"),       QT_TRANSLATE_NOOP("KeyboardHeatMap", "Minor"),
+    QT_TRANSLATE_NOOP("KeyboardHeatMap", "Seventh"),     QT_TRANSLATE_NOOP("KeyboardHeatMap", "Diminished")};
+// The row in a tooltip's sentence: "bass row, column 10".
+const char* const RowPhrases[RowCount] = {
+    QT_TRANSLATE_NOOP("KeyboardHeatMap", "counterbass row"), QT_TRANSLATE_NOOP("KeyboardHeatMap", "bass row"),
+    QT_TRANSLATE_NOOP("KeyboardHeatMap", "major row"),       QT_TRANSLATE_NOOP("KeyboardHeatMap", "minor row"),
+    QT_TRANSLATE_NOOP("KeyboardHeatMap", "seventh row"),     QT_TRANSLATE_NOOP("KeyboardHeatMap", "diminished row")};
 
 QFont designFont(const char* family, qreal pixels, bool bold)
 {
@@ -43,7 +53,7 @@ QFont designFont(const char* family, qreal pixels, bool bold)
 
 QString rowWord(int row)
 {
-    return QString::fromLatin1(RowWords[row]);
+    return KeyboardHeatMap::tr(RowWords[row]);
 }
 
 QString counted(int n)
@@ -60,12 +70,14 @@ double nan()
 
 const QColor KeyboardHeatMap::NoFigureColour(0x8d, 0x84, 0x7c);
 
-QString MedianText(const Median& median)
+QString MedianText(const Median& median, const QString& atLeast)
 {
     if (!median.valid())
         return QStringLiteral("\u2013");
-    const QString seconds = QLocale::c().toString(median.seconds, 'f', 2) + QStringLiteral(" s");
-    return median.atLeast ? QStringLiteral("at least ") + seconds : seconds;
+    const QString seconds = KeyboardHeatMap::tr("%1 s").arg(QLocale::c().toString(median.seconds, 'f', 2));
+    if (!median.atLeast)
+        return seconds;
+    return atLeast.isEmpty() ? KeyboardHeatMap::tr("at least %1").arg(seconds) : atLeast + seconds;
 }
 
 QString ShareText(double share)
@@ -188,27 +200,26 @@ QString KeyboardHeatMap::toolTipFor(int index) const
     if (index < 0 || index >= ButtonCount)
         return {};
     const ButtonFigures& f = m_figures[index];
-    const QString name = f.name.toHtmlEscaped();
+    const QString name = NoteNaming::shown(f.name).toHtmlEscaped();
     QStringList lines;
-    lines << QStringLiteral("<b>%1</b> &nbsp;%2 row, column %3").arg(name, rowWord(rowOf(index)).toLower())
-                 .arg(columnOf(index) + 1);
+    lines << QStringLiteral("<b>%1</b> &nbsp;").arg(name)
+                 + tr("%1, column %2").arg(tr(RowPhrases[rowOf(index)])).arg(columnOf(index) + 1);
     if (f.asked == 0) {
-        lines << QStringLiteral("Not asked yet");
+        lines << tr("Not asked yet");
     } else {
-        lines << QStringLiteral("Asked %1 %2, answered %3 (%4)")
-                     .arg(counted(f.asked), f.asked == 1 ? QStringLiteral("time") : QStringLiteral("times"),
-                          counted(f.answered), ShareText(f.answeredShare()));
-        lines << QStringLiteral("Clicked on this button: %1").arg(counted(f.clicked));
+        lines << (f.asked == 1 ? tr("Asked %1 time, answered %2 (%3)") : tr("Asked %1 times, answered %2 (%3)"))
+                     .arg(counted(f.asked), counted(f.answered), ShareText(f.answeredShare()));
+        lines << tr("Clicked on this button: %1").arg(counted(f.clicked));
         if (f.time.valid())
-            lines << QStringLiteral("Median answer: %1 (over %2 %3)")
-                         .arg(MedianText(f.time), counted(f.time.count),
-                              f.time.count == 1 ? QStringLiteral("answer") : QStringLiteral("answers"));
+            lines << (f.time.count == 1 ? tr("Median answer: %1 (over %2 answer)")
+                                        : tr("Median answer: %1 (over %2 answers)"))
+                         .arg(MedianText(f.time), counted(f.time.count));
         else
-            lines << QStringLiteral("No answer time (Knockout keeps none)");
+            lines << tr("No answer time (Knockout keeps none)");
     }
     const int sharing = int(buttonsNamed(f.name).size());
     if (sharing > 1)
-        lines << QStringLiteral("<i>%1 is on %2 buttons; asked and answered count them together</i>")
+        lines << tr("<i>%1 is on %2 buttons; asked and answered count them together</i>")
                      .arg(name)
                      .arg(sharing);
     return QStringLiteral("<p style='white-space:pre'>") + lines.join(QStringLiteral("<br>"))
@@ -293,14 +304,16 @@ void KeyboardHeatMap::paintKeys(QPainter& painter) const
 
         // The name, as large as fits the cap; a long chord name goes on two
         // lines, its root above its kind ("Gb" over "Dim").
-        const QString& name = ButtonNames[i];
+        const QString& english = ButtonNames[i];
+        const QString name = NoteNaming::shown(english);
         const QRectF capRect(centre.x() - inner, centre.y() - inner, inner * 2, inner * 2);
         const qreal room = inner * 2 - 3;
         painter.setPen(known ? InkColour : QColor(0x3c, 0x33, 0x2e));
         QFont nameFont = designFont("Arial", 11, true);
         while (nameFont.pixelSize() > 9 && QFontMetricsF(nameFont).horizontalAdvance(name) > room)
             nameFont.setPixelSize(nameFont.pixelSize() - 1);
-        const qsizetype rootLength = name.size() > 1 && (name[1] == u'#' || name[1] == u'b') ? 2 : 1;
+        const qsizetype englishRoot = english.size() > 1 && (english[1] == u'#' || english[1] == u'b') ? 2 : 1;
+        const qsizetype rootLength = NoteNaming::shown(english.left(englishRoot)).size();
         if ((name.size() >= 4 || QFontMetricsF(nameFont).horizontalAdvance(name) > room) && name.size() > rootLength) {
             const QFont rootFont = designFont("Arial", 10, true);
             QFont kindFont = designFont("Arial", 8, true);
@@ -327,8 +340,8 @@ HeatLegend::HeatLegend(const KeyboardHeatMap* map, QWidget* parent) : QWidget(pa
 
 QString HeatLegend::caption() const
 {
-    return m_map->metric() == KeyboardHeatMap::Metric::Accuracy ? QStringLiteral("Share answered")
-                                                                 : QStringLiteral("Median answer time");
+    return m_map->metric() == KeyboardHeatMap::Metric::Accuracy ? KeyboardHeatMap::tr("Share answered")
+                                                                 : KeyboardHeatMap::tr("Median answer time");
 }
 
 QString HeatLegend::worstText() const
@@ -336,7 +349,7 @@ QString HeatLegend::worstText() const
     const KeyboardHeatMap::Scale s = m_map->scale();
     if (m_map->metric() == KeyboardHeatMap::Metric::Accuracy)
         return ShareText(s.worst);
-    return QLocale::c().toString(s.worst, 'f', 1) + QStringLiteral(" s");
+    return KeyboardHeatMap::tr("%1 s").arg(QLocale::c().toString(s.worst, 'f', 1));
 }
 
 QString HeatLegend::bestText() const
@@ -344,7 +357,7 @@ QString HeatLegend::bestText() const
     const KeyboardHeatMap::Scale s = m_map->scale();
     if (m_map->metric() == KeyboardHeatMap::Metric::Accuracy)
         return ShareText(s.best);
-    return QLocale::c().toString(s.best, 'f', 1) + QStringLiteral(" s");
+    return KeyboardHeatMap::tr("%1 s").arg(QLocale::c().toString(s.best, 'f', 1));
 }
 
 void HeatLegend::paintEvent(QPaintEvent*)
@@ -356,8 +369,8 @@ void HeatLegend::paintEvent(QPaintEvent*)
     const qreal h = height();
 
     // "Share answered  85 % [bar] 100 %   ● not asked", right-aligned.
-    const QString notAsked = m_map->metric() == KeyboardHeatMap::Metric::Accuracy ? QStringLiteral("not asked")
-                                                                                   : QStringLiteral("no time");
+    const QString notAsked = m_map->metric() == KeyboardHeatMap::Metric::Accuracy ? KeyboardHeatMap::tr("not asked")
+                                                                                   : KeyboardHeatMap::tr("no time");
     const qreal barWidth = 130;
     const QFontMetricsF cm(captionFont), vm(valueFont);
     const qreal notAskedWidth = 16 + vm.horizontalAdvance(notAsked);

@@ -85,6 +85,6 @@ private:
 };
 
 // Text of a median answer time: "2.31 s", "at least 9.9 s", "–".
-QString MedianText(const Progress::Median& median);
+QString MedianText(const Progress::Median& median, const QString& atLeast = QString());
 // Text of a share: "87 %", "–" for none.
 QString ShareText(double share);

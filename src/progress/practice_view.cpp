@@ -1,5 +1,7 @@
 #include "progress/practice_view.h"
 
+#include "keyboard/note_naming.h"
+
 #include "practice/practice_tables.h"
 #include "window_kit/window_look.h"
 
@@ -146,7 +148,7 @@ void PracticeView::fillTable()
         const QString cells[ColumnCount] = {
             drillTitle(row),
             itemTitle(row),
-            row.key,
+            NoteNaming::shown(row.key),
             QLocale().toString(row.sessions),
             QLocale().toString(row.steps),
             percent(row.accuracy()),

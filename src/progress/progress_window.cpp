@@ -1,5 +1,8 @@
 #include "progress/progress_window.h"
 
+#include "keyboard/note_naming.h"
+#include "window_kit/display_language.h"
+
 #include "drill/focus_store.h"
 #include "keyboard/bass_layout.h"
 #include "progress/focus_boxes_view.h"
@@ -63,8 +66,9 @@ QString signedWhole(double value)
 
 QString dateText(qint64 seconds)
 {
-    return QLocale::c().toString(QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).date(),
-                                 QStringLiteral("d MMM yyyy"));
+    // Month names in the player's language.
+    return QLocale(DisplayLanguage::current()).toString(QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).date(),
+                                                        QStringLiteral("d MMM yyyy"));
 }
 
 // A record's wall-clock seconds as the moment the chart's time axis shows.
@@ -83,7 +87,7 @@ const char* const ToggleStyle =
 
 QString unitOf(int mode)
 {
-    return mode == GameMode::Knockout ? QStringLiteral("rounds") : QStringLiteral("points");
+    return mode == GameMode::Knockout ? ProgressWindow::tr("rounds") : ProgressWindow::tr("points");
 }
 
 } // namespace
@@ -103,7 +107,7 @@ void WeakestNamesView::setNames(const QList<NameFigures>& names)
 
 QString WeakestNamesView::emptyText()
 {
-    return QStringLiteral("No name asked %1 times yet.").arg(ProgressReport::WeakestMinimumAsks);
+    return ProgressWindow::tr("No name asked %1 times yet.").arg(ProgressReport::WeakestMinimumAsks);
 }
 
 void WeakestNamesView::paintEvent(QPaintEvent*)
@@ -154,7 +158,7 @@ void WeakestNamesView::paintEvent(QPaintEvent*)
         p.drawText(QRectF(rankX, top, 22, rowHeight), Qt::AlignRight | Qt::AlignVCenter, QString::number(k + 1));
         p.setFont(nameFont);
         p.setPen(TextColour);
-        p.drawText(QRectF(nameX, top, 72, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, n.name);
+        p.drawText(QRectF(nameX, top, 72, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, NoteNaming::shown(n.name));
 
         const QRectF track(missX, row.center().y() - 4, missBar, 8);
         p.setPen(Qt::NoPen);
@@ -172,7 +176,7 @@ void WeakestNamesView::paintEvent(QPaintEvent*)
         p.drawText(QRectF(missX + missBar + 6, top, 44, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
                    ShareText(share));
         p.drawText(QRectF(medianX, top, 90, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
-                   n.time.valid() ? MedianText(n.time).replace(QStringLiteral("at least "), QStringLiteral("\u2265 "))
+                   n.time.valid() ? MedianText(n.time, QStringLiteral("\u2265 "))
                                   : QStringLiteral("\u2013"));
         p.setPen(SoftTextColour);
         p.drawText(QRectF(askedX, top, 56, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
@@ -192,8 +196,8 @@ ProgressWindow::ProgressWindow(QWidget* mainWindow, const QString& dataRoot, con
     : SecondaryWindow(Kind::Dialog, mainWindow),
       m_schedule(FocusStore::read(dataRoot, player, clock ? *clock : m_systemClock)), m_player(player)
 {
-    setObjectName(QStringLiteral("Progress"));
-    setWindowTitle(QStringLiteral("Progress"));
+    setObjectName(tr("Progress"));
+    setWindowTitle(tr("Progress"));
     setFixedSize(Width, Height);
 
     {
@@ -253,26 +257,26 @@ void ProgressWindow::buildControls()
     m_summary->setTextFormat(Qt::PlainText);
 
     // The games the keyboard and the weakest names are taken over.
-    auto* gamesLabel = new QLabel(QStringLiteral("from"), this);
+    auto* gamesLabel = new QLabel(tr("from"), this);
     gamesLabel->setFont(pixelFont("Arial", 13, true));
     setTextColour(gamesLabel, TextColour);
     gamesLabel->setGeometry(KeyboardPanel.left() + 132 + 2 * 96 + 8, KeyboardPanel.top() + 9, 40, 26);
     gamesLabel->setAlignment(Qt::AlignCenter);
     m_gamesChoice = new QComboBox(this);
-    m_gamesChoice->setObjectName(QStringLiteral("Games"));
+    m_gamesChoice->setObjectName(tr("Games"));
     m_gamesChoice->setFont(pixelFont("Arial", 13, false));
-    m_gamesChoice->addItem(QStringLiteral("All modes"), int(Games::All));
+    m_gamesChoice->addItem(tr("All modes"), int(Games::All));
     for (int mode = 0; mode < GameMode::Count; ++mode)
-        m_gamesChoice->addItem(GameMode::all()[mode].text(), mode);
+        m_gamesChoice->addItem(GameMode::all()[mode].displayText(), mode);
     m_gamesChoice->setGeometry(gamesLabel->geometry().right() + 8, KeyboardPanel.top() + 9, 170, 26);
     connect(m_gamesChoice, &QComboBox::activated, this,
             [this](int position) { chooseGames(Games(m_gamesChoice->itemData(position).toInt())); });
 
     // The keyboard panel: accuracy or speed, the legend, the keyboard.
-    m_accuracy = new QPushButton(QStringLiteral("Accuracy"), this);
-    m_accuracy->setObjectName(QStringLiteral("Accuracy"));
-    m_speed = new QPushButton(QStringLiteral("Speed"), this);
-    m_speed->setObjectName(QStringLiteral("Speed"));
+    m_accuracy = new QPushButton(tr("Accuracy"), this);
+    m_accuracy->setObjectName(tr("Accuracy"));
+    m_speed = new QPushButton(tr("Speed"), this);
+    m_speed->setObjectName(tr("Speed"));
     int x = KeyboardPanel.left() + 132;
     for (QPushButton* toggle : {m_accuracy, m_speed}) {
         toggle->setCheckable(true);
@@ -332,8 +336,8 @@ void ProgressWindow::buildControls()
     connect(m_showWeakest, &QPushButton::clicked, this, &ProgressWindow::showWeakest);
     connect(m_showBoxes, &QPushButton::clicked, this, &ProgressWindow::showBoxes);
 
-    m_close = new QPushButton(QStringLiteral("Close"), this);
-    m_close->setObjectName(QStringLiteral("Close"));
+    m_close = new QPushButton(tr("Close"), this);
+    m_close->setObjectName(tr("Close"));
     m_close->setFont(pixelFont("Arial", 13, true));
     m_close->setGeometry(Width - 12 - 100, Height - 12 - 30 + 2, 100, 30);
     m_close->setDefault(true);
@@ -344,12 +348,13 @@ void ProgressWindow::buildChart()
 {
     m_chartMode = new QComboBox(this);
     m_chartMode->setObjectName(QStringLiteral("ChartMode"));
-    for (const QString& text : GameMode::texts())
+    for (const QString& text : GameMode::displayTexts())
         m_chartMode->addItem(text);
     m_chartDifficulty = new QComboBox(this);
     m_chartDifficulty->setObjectName(QStringLiteral("ChartDifficulty"));
-    for (const QString& text : BassLayout::DifficultyTexts)
-        m_chartDifficulty->addItem(text);
+    // Shown in the player's language; the records' English text is the item's data.
+    for (int d = 0; d < BassLayout::DifficultyCount; ++d)
+        m_chartDifficulty->addItem(BassLayout::difficultyDisplayText(d), BassLayout::DifficultyTexts[d]);
     int x = ChartPanel.right() - 12 - 2 * 168 - 8;
     for (QComboBox* box : {m_chartMode, m_chartDifficulty}) {
         box->setFont(pixelFont("Arial", 13, false));
@@ -357,7 +362,7 @@ void ProgressWindow::buildChart()
         x += 176;
     }
     auto choose = [this](int) {
-        chooseChart(m_chartMode->currentIndex(), m_chartDifficulty->currentText());
+        chooseChart(m_chartMode->currentIndex(), m_chartDifficulty->currentData().toString());
     };
     connect(m_chartMode, &QComboBox::activated, this, choose);
     connect(m_chartDifficulty, &QComboBox::activated, this, choose);
@@ -374,11 +379,11 @@ void ProgressWindow::buildChart()
     m_chart->setLocalizeNumbers(true);  // 250,000 rather than 250000
 
     m_scores = new QScatterSeries;
-    m_scores->setName(QStringLiteral("Games"));
+    m_scores->setName(tr("Games"));
     m_scores->setMarkerShape(QScatterSeries::MarkerShapeCircle);
     m_scores->setBorderColor(QColor(0, 0, 0, 0));
     m_trend = new QLineSeries;
-    m_trend->setName(QStringLiteral("Trend"));
+    m_trend->setName(tr("Trend"));
     m_trend->setPen(QPen(TrendColour, 3.2, Qt::SolidLine, Qt::RoundCap));
     m_chart->addSeries(m_scores);
     m_chart->addSeries(m_trend);
@@ -431,11 +436,11 @@ QString ProgressWindow::summaryText() const
 {
     const QList<GameScore>& games = m_report.games();
     if (games.isEmpty()) {
-        QString text = QStringLiteral("No games yet: play a few rounds, then come back to see your progress.");
+        QString text = tr("No games yet: play a few rounds, then come back to see your progress.");
         if (m_report.ignoredRecords() > 0)
-            text += QStringLiteral(" (%1 %2 left out: damaged, or without a score.)")
-                        .arg(wholeNumber(m_report.ignoredRecords()),
-                             m_report.ignoredRecords() == 1 ? QStringLiteral("record") : QStringLiteral("records"));
+            text += (m_report.ignoredRecords() == 1 ? tr(" (%1 record left out: damaged, or without a score.)")
+                                                    : tr(" (%1 records left out: damaged, or without a score.)"))
+                        .arg(wholeNumber(m_report.ignoredRecords()));
         return text;
     }
     qint64 first = games.first().started, last = first;
@@ -446,14 +451,13 @@ QString ProgressWindow::summaryText() const
     int asked = 0;
     for (const NameFigures& n : m_report.names())
         asked += n.asked;
-    QString text = QStringLiteral("%1 %2 from %3 to %4, %5 names asked.")
-                       .arg(wholeNumber(games.size()),
-                            games.size() == 1 ? QStringLiteral("game") : QStringLiteral("games"), dateText(first),
-                            dateText(last), wholeNumber(asked));
+    QString text = (games.size() == 1 ? tr("%1 game from %2 to %3, %4 names asked.")
+                                      : tr("%1 games from %2 to %3, %4 names asked."))
+                       .arg(wholeNumber(games.size()), dateText(first), dateText(last), wholeNumber(asked));
     if (m_report.ignoredRecords() > 0)
-        text += QStringLiteral(" %1 %2 left out (damaged, or without a score).")
-                    .arg(wholeNumber(m_report.ignoredRecords()),
-                         m_report.ignoredRecords() == 1 ? QStringLiteral("record") : QStringLiteral("records"));
+        text += (m_report.ignoredRecords() == 1 ? tr(" %1 record left out (damaged, or without a score).")
+                                                : tr(" %1 records left out (damaged, or without a score)."))
+                    .arg(wholeNumber(m_report.ignoredRecords()));
     return text;
 }
 
@@ -521,7 +525,7 @@ void ProgressWindow::chooseChart(int mode, const QString& difficulty)
     if (mode < 0 || mode >= GameMode::Count)
         return;
     m_chartMode->setCurrentIndex(mode);
-    const int d = m_chartDifficulty->findText(difficulty);
+    const int d = m_chartDifficulty->findData(difficulty);
     if (d >= 0)
         m_chartDifficulty->setCurrentIndex(d);
     m_series = m_report.scores(mode, difficulty);
@@ -535,7 +539,7 @@ int ProgressWindow::chartMode() const
 
 QString ProgressWindow::chartDifficulty() const
 {
-    return m_chartDifficulty->currentText();
+    return m_chartDifficulty->currentData().toString();
 }
 
 QString ProgressWindow::chartCaption() const
@@ -603,31 +607,32 @@ void ProgressWindow::showChart()
     m_scores->setVisible(!games.isEmpty());
 
     const QString unit = unitOf(mode);
-    const QString choice = GameMode::all()[mode].text() + QStringLiteral(", ") + chartDifficulty();
+    const QString shownDifficulty = m_chartDifficulty->currentText();
+    const QString choice = GameMode::all()[mode].displayText() + QStringLiteral(", ") + shownDifficulty;
     if (games.isEmpty()) {
-        m_chartEmpty->setText(QStringLiteral("No finished %1 game at %2 yet.")
-                                  .arg(GameMode::all()[mode].text(), chartDifficulty()));
+        m_chartEmpty->setText(tr("No finished %1 game at %2 yet.")
+                                  .arg(GameMode::all()[mode].displayText(), shownDifficulty));
         m_chartEmpty->show();
         m_chartCaption->setText(m_report.games().isEmpty()
                                     ? QString()
-                                    : QStringLiteral("Choose a mode and difficulty you have played."));
+                                    : tr("Choose a mode and difficulty you have played."));
     } else {
         m_chartEmpty->hide();
         // The caption doubles as the legend: a gold dot per game, the green trend.
-        QString caption = QStringLiteral("<span style='color:%1'>\u25cf</span> %2 %3 of %4")
-                              .arg(ScoreColour.name(), wholeNumber(games.size()),
-                                   games.size() == 1 ? QStringLiteral("game") : QStringLiteral("games"),
-                                   choice.toHtmlEscaped());
+        QString caption = QStringLiteral("<span style='color:%1'>\u25cf</span> ").arg(ScoreColour.name())
+                          + (games.size() == 1 ? tr("%1 game of %2") : tr("%1 games of %2"))
+                                .arg(wholeNumber(games.size()), choice.toHtmlEscaped());
         if (m_series.trend.valid) {
             const qint64 first = games.first().started, last = games.last().started;
             const double from = m_series.trend.at(first), to = m_series.trend.at(last);
-            caption += QStringLiteral(" &nbsp;&nbsp;<span style='color:%1'><b>\u2501 Trend:</b></span> "
-                                      "%2 \u2192 %3 %4 (%5 a month)")
-                           .arg(TrendColour.name(), wholeNumber(from), wholeNumber(to), unit,
-                                signedWhole(m_series.trend.slopePerDay * 30.0));
+            caption += QStringLiteral(" &nbsp;&nbsp;<span style='color:%1'><b>\u2501 %2</b></span> ")
+                           .arg(TrendColour.name(), tr("Trend:"))
+                       + tr("%1 \u2192 %2 %3 (%4 a month)")
+                             .arg(wholeNumber(from), wholeNumber(to), unit,
+                                  signedWhole(m_series.trend.slopePerDay * 30.0));
         }
         if (m_series.unfinished > 0)
-            caption += QStringLiteral("; %1 unfinished not shown").arg(m_series.unfinished);
+            caption += tr("; %1 unfinished not shown").arg(m_series.unfinished);
         m_chartCaption->setText(caption);
     }
     update();
@@ -643,7 +648,7 @@ void ProgressWindow::paintEvent(QPaintEvent*)
     QFont title = pixelFont("Verdana", 26, true);
     p.setFont(title);
     QPainterPath titlePath;
-    titlePath.addText(QPointF(20, 42), title, QStringLiteral("Progress"));
+    titlePath.addText(QPointF(20, 42), title, tr("Progress"));
     p.setPen(QPen(QColor(0x1a, 0x04, 0x08), 2.5));
     p.setBrush(Qt::NoBrush);
     p.drawPath(titlePath);
@@ -653,11 +658,11 @@ void ProgressWindow::paintEvent(QPaintEvent*)
 
     for (const QRect& panel : {KeyboardPanel, WeakestPanel, ChartPanel})
         WindowLook::paintPanel(p, QRectF(panel).adjusted(0.5, 0.5, -0.5, -0.5));
-    WindowLook::paintPanelHeading(p, QPointF(KeyboardPanel.left() + 14, KeyboardPanel.top() + 10), QStringLiteral("Keyboard"));
+    WindowLook::paintPanelHeading(p, QPointF(KeyboardPanel.left() + 14, KeyboardPanel.top() + 10), tr("Keyboard"));
     const bool boxes = boxesShown();
     WindowLook::paintPanelHeading(p, QPointF(WeakestPanel.left() + 14, WeakestPanel.top() + 10),
-                                   boxes ? tr("Focus boxes") : QStringLiteral("Ten weakest names"));
-    WindowLook::paintPanelHeading(p, QPointF(ChartPanel.left() + 14, ChartPanel.top() + 10), QStringLiteral("Score per game"));
+                                   boxes ? tr("Focus boxes") : tr("Ten weakest names"));
+    WindowLook::paintPanelHeading(p, QPointF(ChartPanel.left() + 14, ChartPanel.top() + 10), tr("Score per game"));
 
     // How the weakest are chosen, or how names move between boxes, under the view.
     p.setFont(pixelFont("Arial", 11, false));
@@ -666,8 +671,8 @@ void ProgressWindow::paintEvent(QPaintEvent*)
         boxes ? tr("A miss or an answer slower than %1 s sends a name to box 1; a quick answer when it is due "
                    "moves it up. Training and Focus answers count.")
                     .arg(FocusSchedule::QuickAnswerSeconds)
-              : QStringLiteral("Most missed first, then slowest. Names asked %1 times or more in the games chosen "
-                               "above the keyboard.")
+              : tr("Most missed first, then slowest. Names asked %1 times or more in the games chosen "
+                   "above the keyboard.")
                     .arg(ProgressReport::WeakestMinimumAsks);
     p.drawText(QRectF(WeakestPanel.left() + 12, WeakestPanel.bottom() - 36, WeakestPanel.width() - 24, 32),
                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, note);

@@ -1,5 +1,15 @@
 #include "records/game_mode.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The mode names as the player reads them; the stored texts stay English.
+[[maybe_unused]] constexpr const char* DisplayNames[] = {
+    QT_TRANSLATE_NOOP("GameMode", "Training"), QT_TRANSLATE_NOOP("GameMode", "Knockout"),
+    QT_TRANSLATE_NOOP("GameMode", "Reverse Training"), QT_TRANSLATE_NOOP("GameMode", "Ear Training"),
+    QT_TRANSLATE_NOOP("GameMode", "Focus")};
+}
+
 const QStringList& GameMode::texts()
 {
     static const QStringList list{QStringLiteral("Training"), QStringLiteral("Knockout"),
@@ -48,6 +58,19 @@ std::optional<GameMode> GameMode::fromIndex(int position)
 QString GameMode::text() const
 {
     return texts()[index()];
+}
+
+QString GameMode::displayText() const
+{
+    return QCoreApplication::translate("GameMode", text().toLatin1().constData());
+}
+
+QStringList GameMode::displayTexts()
+{
+    QStringList list;
+    for (GameMode mode : all())
+        list << mode.displayText();
+    return list;
 }
 
 QString GameMode::folder(const QString& dataRoot) const

@@ -35,6 +35,10 @@ public:
     constexpr Id id() const { return m_id; }
     constexpr int index() const { return int(m_id); }
     QString text() const;
+    // What the player reads in the mode lists: the text in the chosen
+    // language. Records, folders and the server keep text().
+    QString displayText() const;
+    static QStringList displayTexts();
     // dataRoot + "/" + text: where the mode's records are written and read.
     QString folder(const QString& dataRoot) const;
     // Knockout scores a game by the number of names answered, the others by points.

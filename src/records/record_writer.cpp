@@ -4,6 +4,7 @@
 #include "records/pass_phrases.h"
 #include "records/record_format.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -28,7 +29,7 @@ QString makeFolder(const QString& path)
     if (ec)
         return QString::fromLocal8Bit(ec.message());
     if (!QFileInfo(path).isDir())
-        return QStringLiteral("Not a directory");
+        return QCoreApplication::translate("RecordWriter", "Not a directory");
     return {};
 }
 
@@ -44,17 +45,17 @@ QString NotAReplaceableFile(const QString& path)
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return {};
     if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))
-        return QStringLiteral("a pipe or socket has that name");
+        return QCoreApplication::translate("RecordWriter", "a pipe or socket has that name");
     if (S_ISLNK(st.st_mode))
-        return QStringLiteral("a link has that name");
+        return QCoreApplication::translate("RecordWriter", "a link has that name");
     if (S_ISDIR(st.st_mode))
-        return QStringLiteral("a directory has that name");
+        return QCoreApplication::translate("RecordWriter", "a directory has that name");
     if (!S_ISREG(st.st_mode))
-        return QStringLiteral("something that is not a regular file has that name");
+        return QCoreApplication::translate("RecordWriter", "something that is not a regular file has that name");
 #else
     const QFileInfo info(path);
     if (info.exists() && (info.isSymLink() || !info.isFile()))
-        return QStringLiteral("something that is not a regular file has that name");
+        return QCoreApplication::translate("RecordWriter", "something that is not a regular file has that name");
 #endif
     return {};
 }
@@ -78,7 +79,7 @@ QString appendLine(QFile& file, const QString& scrambledLine)
     QString why = file.errorString();
     if (systemError != 0 && (file.error() == QFileDevice::NoError || why == QLatin1String("Unknown error")))
         why = QString::fromLocal8Bit(std::strerror(systemError));
-    const QString reason = QStringLiteral("Cannot write to the record \"%1\": %2")
+    const QString reason = QCoreApplication::translate("RecordWriter", "Cannot write to the record \"%1\": %2")
                                .arg(QDir::toNativeSeparators(file.fileName()), why);
     // A disk that filled up mid-line leaves part of it: cut it off, so the
     // record ends with its last whole line.
@@ -108,7 +109,7 @@ bool RecordWriter::open(const QString& dataRoot, const Header& header, int passP
     m_file.setFileName(path);
 
     if (passPhraseNumber < 0 || passPhraseNumber >= PassPhraseCount) {
-        m_error = QStringLiteral("Cannot create the record \"%1\": pass phrase number %2 is out of range")
+        m_error = QCoreApplication::translate("RecordWriter", "Cannot create the record \"%1\": pass phrase number %2 is out of range")
                       .arg(QDir::toNativeSeparators(path))
                       .arg(passPhraseNumber);
         return false;
@@ -116,13 +117,13 @@ bool RecordWriter::open(const QString& dataRoot, const Header& header, int passP
 
     const QString folderError = makeFolder(folder);
     if (!folderError.isEmpty()) {
-        m_error = QStringLiteral("Cannot create the folder \"%1\": %2")
+        m_error = QCoreApplication::translate("RecordWriter", "Cannot create the folder \"%1\": %2")
                       .arg(QDir::toNativeSeparators(folder), folderError);
         return false;
     }
 
     if (const QString why = NotAReplaceableFile(path); !why.isEmpty()) {
-        m_error = QStringLiteral("Cannot create the record \"%1\": %2")
+        m_error = QCoreApplication::translate("RecordWriter", "Cannot create the record \"%1\": %2")
                       .arg(QDir::toNativeSeparators(path), why);
         return false;
     }
@@ -145,13 +146,13 @@ bool RecordWriter::open(const QString& dataRoot, const Header& header, int passP
     QSaveFile headerFile(path);
     if (!headerFile.open(QIODevice::WriteOnly) || headerFile.write(headerBytes) != headerBytes.size()
         || !headerFile.commit()) {
-        m_error = QStringLiteral("Cannot create the record \"%1\": %2")
+        m_error = QCoreApplication::translate("RecordWriter", "Cannot create the record \"%1\": %2")
                       .arg(QDir::toNativeSeparators(path), headerFile.errorString());
         m_passPhrase.clear();
         return false;
     }
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        m_error = QStringLiteral("Cannot write to the record \"%1\": %2")
+        m_error = QCoreApplication::translate("RecordWriter", "Cannot write to the record \"%1\": %2")
                       .arg(QDir::toNativeSeparators(path), m_file.errorString());
         m_passPhrase.clear();
         return false;
@@ -163,7 +164,7 @@ bool RecordWriter::writeLine(const QString& plainLine)
 {
     if (!m_file.isOpen()) {
         if (m_error.isEmpty())
-            m_error = QStringLiteral("No record is open");
+            m_error = QCoreApplication::translate("RecordWriter", "No record is open");
         return false;
     }
     m_error = appendLine(m_file, ScrambleLine(plainLine, m_passPhrase));

@@ -1,11 +1,13 @@
 #include "scores_local/ranking.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <numeric>
 
 QString TotalEntriesText(int count)
 {
-    return QStringLiteral("Total Entries: ") + QString::number(count);
+    return QCoreApplication::translate("Ranking", "Total Entries: %1").arg(count);
 }
 
 QList<qsizetype> SortTop(const QList<ScoreEntry>& entries)

@@ -63,7 +63,7 @@ TopscoresWindow::TopscoresWindow(QWidget* mainWindow, const QString& dataRoot)
     : SecondaryWindow(Kind::OnTop, mainWindow), m_dataRoot(dataRoot)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Topscores"));
+    setWindowTitle(tr("Topscores"));
     setFixedSize(ClientSize);
     buildControls();
     centreOnScreen();
@@ -80,7 +80,7 @@ void TopscoresWindow::buildControls()
 {
     const QFont captionFont = designFont("Arial", 8.25, true);
 
-    auto* label6 = place(new QLabel(QStringLiteral("Gamemode:"), this),
+    auto* label6 = place(new QLabel(tr("Gamemode:"), this),
                           QStringLiteral("Label6"), Twips::toPixels(45, 0, 2760, 240));
     label6->setFont(captionFont);
     label6->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
@@ -88,11 +88,11 @@ void TopscoresWindow::buildControls()
 
     m_gameMode = place(new QComboBox(this), QStringLiteral("GameMode"),
                        Twips::toPixels(45, 225, 2670, 315));
-    for (const QString& text : GameMode::texts())
+    for (const QString& text : GameMode::displayTexts())
         m_gameMode->addItem(text);
     connect(m_gameMode, &QComboBox::activated, this, &TopscoresWindow::GameMode_Click);
 
-    m_totalEntries = place(new QLabel(QStringLiteral("Total Entries:"), this),
+    m_totalEntries = place(new QLabel(tr("Total Entries:"), this),
                            QStringLiteral("LBLTotalEntries"), Twips::toPixels(3510, 270, 2355, 285));
     m_totalEntries->setFont(designFont("Arial", 9.75, true));
     m_totalEntries->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -108,16 +108,16 @@ void TopscoresWindow::buildControls()
             cell->setVisible(i < VisibleRows);
     }
 
-    m_up = place(new QPushButton(QStringLiteral("Up"), this),
+    m_up = place(new QPushButton(tr("Up"), this),
                   QStringLiteral("Command2"), Twips::toPixels(180, 4725, 870, 330));
-    m_down = place(new QPushButton(QStringLiteral("Down"), this),
+    m_down = place(new QPushButton(tr("Down"), this),
                     QStringLiteral("Command1"), Twips::toPixels(1530, 4725, 870, 330));
-    auto* label5 = place(new QLabel(QStringLiteral("(*) = This game was not finished."), this),
+    auto* label5 = place(new QLabel(tr("(*) = This game was not finished."), this),
                          QStringLiteral("Label5"), Twips::toPixels(2880, 4770, 2580, 285));
     label5->setFont(designFont("Arial", 8.25, false));
     label5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setTextColour(label5, TextColour);
-    m_close = place(new QPushButton(QStringLiteral("Close"), this),
+    m_close = place(new QPushButton(tr("Close"), this),
                      QStringLiteral("Command3"), Twips::toPixels(5940, 4725, 870, 330));
 
     // Over the middle of the table while a large folder is read.
@@ -166,7 +166,7 @@ void TopscoresWindow::showScanProgress()
         m_scan = ScanResult();
         m_table.setEntries({});
         showRows();
-        m_totalEntries->setText(QStringLiteral("Total Entries:"));
+        m_totalEntries->setText(tr("Total Entries:"));
         m_up->setEnabled(false);
         m_down->setEnabled(false);
         m_progress->show();

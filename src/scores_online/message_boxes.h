@@ -3,6 +3,7 @@
 // Message boxes as a seam: the windows ask through this interface, the game
 // shows real message boxes and tests answer from a script.
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
 
@@ -10,7 +11,10 @@ class QWidget;
 
 // The title of the online window's messages about a server it cannot reach,
 // for the tables and the upload alike.
-inline const QString NoConnectionTitle = QStringLiteral("No Internet Connection");
+inline QString NoConnectionTitle()
+{
+    return QCoreApplication::translate("OnlineScores", "No Internet Connection");
+}
 
 class MessageBoxes
 {

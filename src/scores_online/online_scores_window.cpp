@@ -6,6 +6,7 @@
 #include "window_kit/twips.h"
 #include "window_kit/window_look.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -23,10 +24,19 @@ using WindowLook::TextColour;
 namespace {
 
 // Texts of the window and its messages.
-const QString WindowTitle = QStringLiteral("Online Highscores");
-const QString YourHighscores = QStringLiteral("Your Highscores");
-const QString NoConnectionText = QStringLiteral(
+QString WindowTitle()
+{
+    return QCoreApplication::translate("OnlineScoresWindow", "Online Highscores");
+}
+QString YourHighscores()
+{
+    return QCoreApplication::translate("OnlineScoresWindow", "Your Highscores");
+}
+QString NoConnectionText()
+{
+    return QCoreApplication::translate("OnlineScoresWindow",
     "Couldn't retrieve online highscores.\r\nPlease make sure you have an internet connection!");
+}
 
 // Layout in pixels.
 constexpr QSize ClientSize(540, 378);
@@ -66,7 +76,7 @@ OnlineScoresWindow::OnlineScoresWindow(QWidget* mainWindow, const QUrl& server,
     : SecondaryWindow(Kind::OnTop, mainWindow), m_boxes(boxes)
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(WindowTitle);
+    setWindowTitle(WindowTitle());
     setFixedSize(ClientSize);
     buildControls();
 
@@ -108,20 +118,20 @@ void OnlineScoresWindow::buildControls()
         label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         setTextColour(label, TextColour);
     };
-    caption(QStringLiteral("Label6"), QStringLiteral("Gamemode:"), 8, 170);
-    caption(QStringLiteral("Label7"), QStringLiteral("Your scores:"), 188, 196);
+    caption(QStringLiteral("Label6"), tr("Gamemode:"), 8, 170);
+    caption(QStringLiteral("Label7"), tr("Your scores:"), 188, 196);
 
     m_gameMode = place(new QComboBox(this), QStringLiteral("GameMode"), QRect(8, 24, 170, 26));
     // Only the modes the server ranks: Focus games are for the player alone.
-    for (const QString& text : GameMode::rankedOnlineTexts())
-        m_gameMode->addItem(text);
+    for (GameMode mode : GameMode::rankedOnline())
+        m_gameMode->addItem(mode.displayText());
     connect(m_gameMode, &QComboBox::activated, this, &OnlineScoresWindow::GameMode_Click);
 
     m_myScores = place(new QComboBox(this), QStringLiteral("CMBMyScores"), QRect(188, 24, 196, 26));
-    m_myScores->addItem(YourHighscores);
+    m_myScores->addItem(YourHighscores());
     connect(m_myScores, &QComboBox::activated, this, &OnlineScoresWindow::CMBMyScores_Click);
 
-    m_totalEntries = place(new QLabel(QStringLiteral("Total Entries:"), this),
+    m_totalEntries = place(new QLabel(tr("Total Entries:"), this),
                            QStringLiteral("LBLTotalEntries"), QRect(396, 24, 136, 26));
     m_totalEntries->setFont(designFont("Arial", 9.75, true));
     m_totalEntries->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -135,7 +145,7 @@ void OnlineScoresWindow::buildControls()
     loadingPalette.setColor(QPalette::Window, CardColour);
     loadingPalette.setColor(QPalette::WindowText, QColor(0xc9, 0xa2, 0x55));
     m_loading->setPalette(loadingPalette);
-    auto* loadingLabel = new QLabel(QStringLiteral("Loading..."), m_loading);
+    auto* loadingLabel = new QLabel(tr("Loading..."), m_loading);
     loadingLabel->setObjectName(QStringLiteral("LBLLoading"));
     loadingLabel->setFont(captionFont);
     loadingLabel->setAlignment(Qt::AlignCenter);
@@ -149,14 +159,14 @@ void OnlineScoresWindow::buildControls()
     for (int i = 0; i < RowCount; ++i)
         m_rows[i] = RankedTable::addRow(this, Columns, i, RowsTop + RowPitch * i, RowPitch);
 
-    m_up = place(new QPushButton(QStringLiteral("Up"), this),
+    m_up = place(new QPushButton(tr("Up"), this),
                   QStringLiteral("Command2"), QRect(8, ButtonsTop, 70, ButtonHeight));
     m_up->setEnabled(false);
-    m_down = place(new QPushButton(QStringLiteral("Down"), this),
+    m_down = place(new QPushButton(tr("Down"), this),
                     QStringLiteral("Command1"), QRect(86, ButtonsTop, 70, ButtonHeight));
     m_upload = place(new QPushButton(this),
                       QStringLiteral("CMDUpload"), QRect(168, ButtonsTop, 244, ButtonHeight));
-    m_close = place(new QPushButton(QStringLiteral("Close"), this),
+    m_close = place(new QPushButton(tr("Close"), this),
                      QStringLiteral("Command3"), QRect(ClientSize.width() - 8 - 70, ButtonsTop, 70, ButtonHeight));
 
     connect(m_down, &QPushButton::clicked, this, &OnlineScoresWindow::Command1_Click);
@@ -172,7 +182,7 @@ GameMode OnlineScoresWindow::gameMode() const
 
 QString OnlineScoresWindow::uploadCaption() const
 {
-    return QStringLiteral("Upload my ") + gameMode().text() + QStringLiteral(" scores");
+    return tr("Upload my %1 scores").arg(gameMode().displayText());
 }
 
 // --- The tables -----------------------------------------------------------
@@ -215,7 +225,7 @@ void OnlineScoresWindow::fetchEnded(const QString& allScoresText, const QString&
     if (!reply.loaded) {
         QPointer<OnlineScoresWindow> self(this);
         const QMessageBox::StandardButton answer =
-            m_boxes.ask(this, NoConnectionTitle, NoConnectionText, QMessageBox::Information,
+            m_boxes.ask(this, NoConnectionTitle(), NoConnectionText(), QMessageBox::Information,
                         QMessageBox::Retry | QMessageBox::Cancel);
         if (!self || m_closing)
             return;
@@ -230,7 +240,7 @@ void OnlineScoresWindow::fetchEnded(const QString& allScoresText, const QString&
     m_table.load(reply.entries);
     m_totalEntries->setText(OnlineTotalEntriesText(m_table.entryCount()));
     m_myScores->clear();
-    m_myScores->addItem(YourHighscores);
+    m_myScores->addItem(YourHighscores());
     m_myScores->setCurrentIndex(0);
     for (const OwnEntry& own : ParseMyScores(m_myText))
         m_myScores->addItem(listText(own.text));
@@ -249,8 +259,8 @@ void OnlineScoresWindow::CMBMyScores_Click(int index)
     if (index < 0 || index >= m_myScores->count())
         return;
     const QString text = m_myScores->itemText(index);
-    if (text.isEmpty() || text == YourHighscores)
-        return;
+    if (index == 0 || text.isEmpty())
+        return; // the heading, "Your Highscores"
     if (const std::optional<int> rank = OwnEntryRank(text)) {
         m_table.focusOwnEntry(*rank);
         showRows();
@@ -299,14 +309,14 @@ void OnlineScoresWindow::uploadStageEntered(UploadDriver::Stage stage)
 {
     switch (stage) {
     case UploadDriver::Stage::LoadingPage:
-        m_upload->setText(QStringLiteral("Loading..."));
+        m_upload->setText(tr("Loading..."));
         m_upload->setEnabled(false);
         break;
     case UploadDriver::Stage::LoadingFiles:
-        m_upload->setText(QStringLiteral("Loading Files..."));
+        m_upload->setText(tr("Loading Files..."));
         break;
     case UploadDriver::Stage::Uploading:
-        m_upload->setText(QStringLiteral("Uploading..."));
+        m_upload->setText(tr("Uploading..."));
         break;
     }
 }

@@ -1,5 +1,7 @@
 #include "scores_online/online_table.h"
 
+#include <QCoreApplication>
+
 OnlineScoresTable::OnlineScoresTable()
 {
     resetRows();
@@ -40,5 +42,5 @@ void OnlineScoresTable::FocusTop(int rankNo)
 
 QString OnlineTotalEntriesText(int entries)
 {
-    return QStringLiteral("Total Entries: ") + QString::number(entries);
+    return QCoreApplication::translate("Ranking", "Total Entries: %1").arg(entries);
 }

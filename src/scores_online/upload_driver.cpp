@@ -5,6 +5,7 @@
 #include "scores_online/upload_browser.h"
 #include "scores_online/upload_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QWidget>
 
@@ -13,20 +14,44 @@
 namespace {
 
 // Texts of the upload's messages.
-const QString PageTimedOutText = QStringLiteral(
+QString PageTimedOutText()
+{
+    return QCoreApplication::translate("UploadDriver",
     "Could not upload the scores (Timed out), please make sure you have an active internet "
     "connection.");
-const QString PageNotFoundText = QStringLiteral(
+}
+QString PageNotFoundText()
+{
+    return QCoreApplication::translate("UploadDriver",
     "Could not upload the scores (Page not found), please make sure you have an active "
     "internet connection.");
-const QString NoHighscoresTitle = QStringLiteral("No Highscores");
-const QString UploadFailedTitle = QStringLiteral("Upload Failed");
-const QString UploadTimedOutText = QStringLiteral(
+}
+QString NoHighscoresTitle()
+{
+    return QCoreApplication::translate("UploadDriver", "No Highscores");
+}
+QString UploadFailedTitle()
+{
+    return QCoreApplication::translate("UploadDriver", "Upload Failed");
+}
+QString UploadTimedOutText()
+{
+    return QCoreApplication::translate("UploadDriver",
     "Upload timed out. Please try again later.\r\nThis might be caused by a slow internet "
     "connection.");
-const QString UploadRejectedText = QStringLiteral("Upload rejected. Please try again later.");
-const QString UploadSucceededTitle = QStringLiteral("Upload Succeeded");
-const QString UploadSucceededText = QStringLiteral("Your scores were uploaded successfully!");
+}
+QString UploadRejectedText()
+{
+    return QCoreApplication::translate("UploadDriver", "Upload rejected. Please try again later.");
+}
+QString UploadSucceededTitle()
+{
+    return QCoreApplication::translate("UploadDriver", "Upload Succeeded");
+}
+QString UploadSucceededText()
+{
+    return QCoreApplication::translate("UploadDriver", "Your scores were uploaded successfully!");
+}
 
 // What the upload relies on in the server's pages.
 const QString UploadPageTitle = QStringLiteral("Quintara Upload Loaded");
@@ -173,12 +198,12 @@ void UploadDriver::uploadPageLoadEnded()
     m_state = State::FillingForm;
     if (m_timeOut) {
         m_browser->stop();
-        if (tellFailure(NoConnectionTitle, PageTimedOutText))
+        if (tellFailure(NoConnectionTitle(), PageTimedOutText()))
             finish(Exit::PageTimedOut, true);
         return;
     }
     if (m_browser->title() != UploadPageTitle) {
-        if (tellFailure(NoConnectionTitle, PageNotFoundText))
+        if (tellFailure(NoConnectionTitle(), PageNotFoundText()))
             finish(Exit::PageNotFound, true);
         return;
     }
@@ -193,8 +218,8 @@ void UploadDriver::uploadPageReady()
         m_batches = std::make_unique<UploadBatches>(m_dataRoot, mode, m_limits.batchBytes);
         if (m_batches->files().isEmpty()) {
             // The browser stays on the upload page.
-            if (tell(NoHighscoresTitle,
-                     QStringLiteral("You don't have any highscores for ") + mode.text() + QLatin1Char('.'),
+            if (tell(NoHighscoresTitle(),
+                     tr("You don't have any highscores for %1.").arg(mode.displayText()),
                      QMessageBox::NoIcon))
                 finish(Exit::NoRecords, false);
             return;
@@ -202,9 +227,9 @@ void UploadDriver::uploadPageReady()
     }
     m_batch = m_batches->next();
     if (!m_batches->unreadableFile().isEmpty()) {
-        if (tellFailure(UploadFailedTitle,
-                        QStringLiteral("Could not read the score file ")
-                            + QDir::toNativeSeparators(m_batches->unreadableFile()) + QLatin1Char('.')))
+        if (tellFailure(UploadFailedTitle(),
+                        tr("Could not read the score file %1.")
+                            .arg(QDir::toNativeSeparators(m_batches->unreadableFile()))))
             finish(Exit::UnreadableRecord, true);
         return;
     }
@@ -214,7 +239,7 @@ void UploadDriver::uploadPageReady()
             finishSucceeded();
             return;
         }
-        if (tell(UploadFailedTitle,
+        if (tell(UploadFailedTitle(),
                  tr("None of your %1 records could be sent.").arg(m_batches->files().size())
                      + QStringLiteral("\r\n") + notSentLines(),
                  QMessageBox::Warning))
@@ -232,7 +257,7 @@ void UploadDriver::uploadValueSet(bool found)
     m_batch.text = QString();
     if (!found) {
         // A page of the right title without the form.
-        if (tellFailure(NoConnectionTitle, PageNotFoundText))
+        if (tellFailure(NoConnectionTitle(), PageNotFoundText()))
             finish(Exit::PageNotFound, true);
         return;
     }
@@ -251,7 +276,7 @@ void UploadDriver::submitClicked(bool found)
         return;
     m_uploadTimerOut.stop();
     m_state = State::Reading;
-    if (tellFailure(NoConnectionTitle, PageNotFoundText))
+    if (tellFailure(NoConnectionTitle(), PageNotFoundText()))
         finish(Exit::PageNotFound, true);
 }
 
@@ -263,11 +288,11 @@ void UploadDriver::completionWaitEnded()
     const bool timedOut = m_uploadTimeOut;
     if (timedOut) {
         m_browser->stop();
-        if (!tell(UploadFailedTitle, UploadTimedOutText, QMessageBox::Warning))
+        if (!tell(UploadFailedTitle(), UploadTimedOutText(), QMessageBox::Warning))
             return;
     }
     if (m_browser->title() != CompletionPageTitle) {
-        if (tellFailure(UploadFailedTitle, UploadRejectedText))
+        if (tellFailure(UploadFailedTitle(), UploadRejectedText()))
             finish(timedOut ? Exit::TimedOut : Exit::Rejected, true);
         return;
     }
@@ -335,7 +360,7 @@ void UploadDriver::completionAccepted(const QString& html)
 void UploadDriver::finishSucceeded()
 {
     m_state = State::Reading;
-    QString text = UploadSucceededText + QStringLiteral("\r\n")
+    QString text = UploadSucceededText() + QStringLiteral("\r\n")
         + ShortenedMessage(m_tally.lines(), CompletionLines, CompletionLineLength);
     if (m_tally.pages() > 1)
         text += QStringLiteral("\r\n")
@@ -343,7 +368,7 @@ void UploadDriver::finishSucceeded()
     const QString notSent = notSentLines();
     if (!notSent.isEmpty())
         text += QStringLiteral("\r\n") + notSent;
-    if (tell(UploadSucceededTitle, text, QMessageBox::Information))
+    if (tell(UploadSucceededTitle(), text, QMessageBox::Information))
         finish(Exit::Succeeded, true);
 }
 

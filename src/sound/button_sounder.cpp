@@ -36,7 +36,7 @@ void ButtonSounder::soundButton(int index)
     if (!m_output->available()) {
         if (!m_silenceTold) {
             m_silenceTold = true;
-            Q_EMIT silent(QStringLiteral("no sound: ") + m_output->errorString());
+            Q_EMIT silent(tr("no sound: %1").arg(m_output->errorString()));
         }
         return;
     }

@@ -1,5 +1,6 @@
 #include "sound/fluid_synth_output.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLoggingCategory>
 
@@ -59,12 +60,12 @@ struct FluidSynthOutput::Private {
 bool FluidSynthOutput::Private::start()
 {
     if (soundFontPath.isEmpty()) {
-        error = QStringLiteral("no General MIDI soundfont is installed");
+        error = QCoreApplication::translate("FluidSynthOutput", "no General MIDI soundfont is installed");
         return false;
     }
     settings = new_fluid_settings();
     if (!settings) {
-        error = QStringLiteral("the synthesizer could not be set up");
+        error = QCoreApplication::translate("FluidSynthOutput", "the synthesizer could not be set up");
         return false;
     }
     fluid_settings_setnum(settings, "synth.sample-rate", SampleRate);
@@ -75,25 +76,25 @@ bool FluidSynthOutput::Private::start()
     fluid_settings_setint(settings, "audio.periods", Periods);
     synth = new_fluid_synth(settings);
     if (!synth) {
-        error = QStringLiteral("the synthesizer could not be started");
+        error = QCoreApplication::translate("FluidSynthOutput", "the synthesizer could not be started");
         return false;
     }
     const QByteArray file = QFile::encodeName(soundFontPath);
     if (!QFileInfo(soundFontPath).isFile()) {
-        error = QStringLiteral("the soundfont %1 is missing").arg(soundFontPath);
+        error = QCoreApplication::translate("FluidSynthOutput", "the soundfont %1 is missing").arg(soundFontPath);
         return false;
     }
     if (!fluid_is_soundfont(file.constData())) {
-        error = QStringLiteral("%1 is not a soundfont").arg(soundFontPath);
+        error = QCoreApplication::translate("FluidSynthOutput", "%1 is not a soundfont").arg(soundFontPath);
         return false;
     }
     const int font = fluid_synth_sfload(synth, file.constData(), 0);
     if (font == FLUID_FAILED) {
-        error = QStringLiteral("the soundfont %1 could not be loaded").arg(soundFontPath);
+        error = QCoreApplication::translate("FluidSynthOutput", "the soundfont %1 could not be loaded").arg(soundFontPath);
         return false;
     }
     if (fluid_synth_program_select(synth, Channel, font, 0, AccordionProgram) != FLUID_OK) {
-        error = QStringLiteral("the soundfont %1 has no accordion").arg(soundFontPath);
+        error = QCoreApplication::translate("FluidSynthOutput", "the soundfont %1 has no accordion").arg(soundFontPath);
         return false;
     }
     // The metronome's wood blocks come from the soundfont's drum kit (bank
@@ -118,7 +119,7 @@ bool FluidSynthOutput::Private::openDevice(const QStringList& drivers)
             return true;
         }
     }
-    error = QStringLiteral("no audio device");
+    error = QCoreApplication::translate("FluidSynthOutput", "no audio device");
     return false;
 }
 

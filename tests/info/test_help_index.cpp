@@ -71,6 +71,8 @@ private Q_SLOTS:
     void loadForProgramFindsInstalledFolder();
     void loadForProgramWithoutHelpNamesWhereItLooked();
 
+    void translatedHelpFallsBackTopicByTopic();
+
     void shippedHelpIsComplete();
     void buildTreeHoldsCopyOfHelp();
     void ownEntryExampleIsWhatTheListShows();
@@ -493,6 +495,41 @@ void TestHelpIndex::ownEntryExampleIsWhatTheListShows()
             examples << line.trimmed();
     }
     QCOMPARE(examples, QStringList{own[0].text});
+}
+
+void TestHelpIndex::translatedHelpFallsBackTopicByTopic()
+{
+    // help/de holds the index with German titles and one of the two topics:
+    // the other is read from the English folder; a language without a folder
+    // (or an index) reads English throughout.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto write = [&dir](const QString& name, const QByteArray& bytes) {
+        QDir(dir.path()).mkpath(QFileInfo(dir.filePath(name)).path());
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(QStringLiteral("Index.txt"), ThreeEntries);
+    write(QStringLiteral("welcome.txt"), "Welcome!");
+    write(QStringLiteral("modes.txt"), "Modes.");
+    write(QStringLiteral("de/Index.txt"), "0 --- False --- Erste Schritte --- none\r\n"
+                                          "1 --- True --- Willkommen --- welcome\r\n"
+                                          "2 --- True --- Spielarten --- modes\r\n");
+    write(QStringLiteral("de/welcome.txt"), "Willkommen!");
+    write(QStringLiteral("pl/welcome.txt"), "Witaj!"); // no index: not a translation yet
+
+    const HelpIndex german = HelpIndex::loadInLanguage(dir.path(), QStringLiteral("de"));
+    QCOMPARE(german.titles(), (QStringList{QStringLiteral("Erste Schritte"), QStringLiteral("Willkommen"),
+                                           QStringLiteral("Spielarten")}));
+    QCOMPARE(german.topicText(1), QStringLiteral("Willkommen!"));
+    QCOMPARE(german.topicText(2), QStringLiteral("Modes."));
+
+    for (const QString& language : {QStringLiteral("pl"), QStringLiteral("fr"), QStringLiteral("en"), QString()}) {
+        const HelpIndex english = HelpIndex::loadInLanguage(dir.path(), language);
+        QCOMPARE(english.titles().value(1), QStringLiteral("Welcome"));
+        QCOMPARE(english.topicText(1), QStringLiteral("Welcome!"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHelpIndex)
