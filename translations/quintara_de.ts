@@ -1229,7 +1229,7 @@ Bitte prüfe deine Internetverbindung!</translation>
     </message>
     <message>
         <source>Weakest</source>
-        <translation>Schwächste</translation>
+        <translation>Schwache</translation>
     </message>
     <message>
         <source>Boxes</source>

@@ -1455,7 +1455,7 @@ Please make sure you have an internet connection!</source>
     </message>
     <message>
         <source>Close</source>
-        <translation>Закрыть</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Reading records: %v of %m</source>
