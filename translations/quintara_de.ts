@@ -687,7 +687,7 @@
     </message>
     <message>
         <source>Display Tooltips</source>
-        <translation>Tooltips anzeigen</translation>
+        <translation>Tooltips</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -1530,6 +1530,25 @@ Das kann an einer langsamen Internetverbindung liegen.</translation>
     <message>
         <source>%1 records sent in %2 parts.</source>
         <translation>%1 Aufzeichnungen in %2 Teilen gesendet.</translation>
+    </message>
+</context>
+<context>
+    <name>WeakestNamesView</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Verpasst</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Gefragt</translation>
     </message>
 </context>
 </TS>

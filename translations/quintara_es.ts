@@ -687,7 +687,7 @@
     </message>
     <message>
         <source>Display Tooltips</source>
-        <translation>Ver descripciones</translation>
+        <translation>Descripciones</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -1530,6 +1530,25 @@ Puede deberse a una conexión a Internet lenta.</translation>
     <message>
         <source>%1 records sent in %2 parts.</source>
         <translation>%1 registros enviados en %2 partes.</translation>
+    </message>
+</context>
+<context>
+    <name>WeakestNamesView</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Fallados</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Mediana</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Veces</translation>
     </message>
 </context>
 </TS>

@@ -1532,4 +1532,23 @@ Une connexion Internet lente peut en être la cause.</translation>
         <translation>%1 enregistrements envoyés en %2 lots.</translation>
     </message>
 </context>
+<context>
+    <name>WeakestNamesView</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Manqués</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Médiane</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Posés</translation>
+    </message>
+</context>
 </TS>

@@ -1532,4 +1532,23 @@ Può dipendere da una connessione a Internet lenta.</translation>
         <translation>%1 registrazioni inviate in %2 parti.</translation>
     </message>
 </context>
+<context>
+    <name>WeakestNamesView</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Mancati</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Mediana</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Chiesti</translation>
+    </message>
+</context>
 </TS>

@@ -1532,4 +1532,23 @@ Przyczyną może być wolne połączenie z internetem.</translation>
         <translation>Wysłane zapisy: %1, w częściach: %2.</translation>
     </message>
 </context>
+<context>
+    <name>WeakestNamesView</name>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Chybione</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Mediana</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Pytań</translation>
+    </message>
+</context>
 </TS>

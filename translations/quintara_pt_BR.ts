@@ -1532,4 +1532,23 @@ Isso pode ser causado por uma conexão lenta com a Internet.</translation>
         <translation>%1 registros enviados em %2 partes.</translation>
     </message>
 </context>
+<context>
+    <name>WeakestNamesView</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Perdidos</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Mediana</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Vezes</translation>
+    </message>
+</context>
 </TS>

@@ -687,7 +687,7 @@
     </message>
     <message>
         <source>Display Tooltips</source>
-        <translation>Всплыв. подсказки</translation>
+        <translation>Подписи</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -1528,6 +1528,25 @@ This might be caused by a slow internet connection.</source>
     <message>
         <source>%1 records sent in %2 parts.</source>
         <translation>Записей отправлено: %1, частей: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>WeakestNamesView</name>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Промахи</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Медиана</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Задано</translation>
     </message>
 </context>
 </TS>

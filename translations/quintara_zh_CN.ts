@@ -1530,4 +1530,23 @@ This might be caused by a slow internet connection.</source>
         <translation>已发送 %1 条记录，分 %2 批。</translation>
     </message>
 </context>
+<context>
+    <name>WeakestNamesView</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>错过</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>中位数</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>次数</translation>
+    </message>
+</context>
 </TS>

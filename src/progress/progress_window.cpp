@@ -123,12 +123,13 @@ void WeakestNamesView::paintEvent(QPaintEvent*)
     p.setFont(pixelFont("Arial", 11, true));
     p.setPen(SoftTextColour);
     auto head = [&](qreal x, qreal width, const char* text, Qt::Alignment align) {
-        p.drawText(QRectF(x, headTop, width, headHeight), align | Qt::AlignVCenter, QString::fromLatin1(text));
+        p.drawText(QRectF(x, headTop, width, headHeight), align | Qt::AlignVCenter,
+                   QCoreApplication::translate("WeakestNamesView", text));
     };
-    head(nameX, 70, "Name", Qt::AlignLeft);
-    head(missX, 110, "Missed", Qt::AlignLeft);
-    head(medianX, 90, "Median", Qt::AlignRight);
-    head(askedX, 56, "Asked", Qt::AlignRight);
+    head(nameX, 70, QT_TRANSLATE_NOOP("WeakestNamesView", "Name"), Qt::AlignLeft);
+    head(missX, 110, QT_TRANSLATE_NOOP("WeakestNamesView", "Missed"), Qt::AlignLeft);
+    head(medianX, 90, QT_TRANSLATE_NOOP("WeakestNamesView", "Median"), Qt::AlignRight);
+    head(askedX, 56, QT_TRANSLATE_NOOP("WeakestNamesView", "Asked"), Qt::AlignRight);
     p.setPen(QPen(QColor(GoldColour.red(), GoldColour.green(), GoldColour.blue(), 120), 1));
     p.drawLine(QPointF(0, headTop + headHeight + 1.5), QPointF(w, headTop + headHeight + 1.5));
 

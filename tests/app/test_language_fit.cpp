@@ -31,6 +31,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <cmath>
 #include <functional>
 
 // Every window in every language: no caption cut off, no %1 lost in a
@@ -73,6 +74,20 @@ QString describe(const QWidget* w, const QString& text)
         .arg(w->height());
 }
 
+// The visible sibling to the right of `w` that the first `width` pixels of
+// it would run into (a check box placed over the end of another), if any.
+QWidget* siblingInTheWay(QWidget* w, qreal width)
+{
+    if (!w->parentWidget())
+        return nullptr;
+    const QRect needed(w->x(), w->y(), int(std::ceil(width)), w->height());
+    for (QWidget* other : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != w && other->isVisible() && other->x() > w->x() && other->geometry().intersects(needed))
+            return other;
+    }
+    return nullptr;
+}
+
 // What of `w` does not fit; empty when all does.
 QStringList cutTexts(QWidget* w)
 {
@@ -99,6 +114,8 @@ QStringList cutTexts(QWidget* w)
                               + box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
         if (!text.isEmpty() && indicator + fm.horizontalAdvance(text) > box->width() + 0.5)
             cuts << describe(w, text) + QStringLiteral(": needs %1 px wide").arg(indicator + fm.horizontalAdvance(text));
+        else if (QWidget* other = text.isEmpty() ? nullptr : siblingInTheWay(w, indicator + fm.horizontalAdvance(text)))
+            cuts << describe(w, text) + QStringLiteral(": runs into %1").arg(other->objectName());
     } else if (auto* button = qobject_cast<QPushButton*>(w)) {
         const QString text = plainText(button->text());
         const int frame = 2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) + 4;

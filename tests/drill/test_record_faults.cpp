@@ -84,11 +84,9 @@ int playForever(const QString& dataRoot)
     }
 }
 
-void playOneGame(EngineFixture& f)
+// Answers every round a second after it is asked until the game ends.
+void answerUntilTheGameEnds(EngineFixture& f)
 {
-    f.random.queue.append(0.5f);
-    f.e().start();
-    f.ticks(100);
     // A game of rounds ends after them: a few hundred answers at most.
     for (int answers = 0; !f.e().startEnabled(); ++answers) {
         QVERIFY2(answers < 1000, "the game ended after its rounds");
@@ -96,6 +94,14 @@ void playOneGame(EngineFixture& f)
         f.e().clickButton(buttonsNamed(f.e().AskedName()).value(0, 29));
         f.ticks(1);
     }
+}
+
+void playOneGame(EngineFixture& f)
+{
+    f.random.queue.append(0.5f);
+    f.e().start();
+    f.ticks(100);
+    answerUntilTheGameEnds(f);
 }
 
 } // namespace
@@ -227,12 +233,7 @@ private Q_SLOTS:
                 told << f.e().logText();
         });
         f.ticks(100);
-        for (int answers = 0; !f.e().startEnabled(); ++answers) {
-            QVERIFY2(answers < 1000, "the game ended after its rounds");
-            f.clock.advanceSeconds(1.0);
-            f.e().clickButton(buttonsNamed(f.e().AskedName()).value(0, 29));
-            f.ticks(1);
-        }
+        answerUntilTheGameEnds(f);
         QCOMPARE(told.size(), 1);
         QVERIFY2(told.first().contains(QStringLiteral("No space left on device")), qPrintable(told.first()));
         QVERIFY(!f.e().recording());
@@ -265,12 +266,7 @@ private Q_SLOTS:
                 told << f.e().logText().mid(at);
         });
         f.ticks(100);
-        for (int answers = 0; !f.e().startEnabled(); ++answers) {
-            QVERIFY2(answers < 1000, "the game ended after its rounds");
-            f.clock.advanceSeconds(1.0);
-            f.e().clickButton(buttonsNamed(f.e().AskedName()).value(0, 29));
-            f.ticks(1);
-        }
+        answerUntilTheGameEnds(f);
         QCOMPARE(told.size(), 1);
         QVERIFY2(told.first().contains(QStringLiteral("No space left on device")), qPrintable(told.first()));
         // What was kept before the disk filled is still there, whole.
