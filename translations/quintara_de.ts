@@ -1323,6 +1323,21 @@ Bitte prüfe deine Internetverbindung!</translation>
         <source>Most missed first, then slowest. Names asked %1 times or more in the games chosen above the keyboard.</source>
         <translation>Die meisten Fehler zuerst, dann die langsamsten. Namen, die in den über der Bassseite gewählten Spielen mindestens %1-mal gefragt wurden.</translation>
     </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>date format of QDate</comment>
+        <translation>d. MMM yyyy</translation>
+    </message>
+    <message>
+        <source>MMM yyyy</source>
+        <comment>date format of QDate</comment>
+        <translation>MMM yyyy</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <comment>date format of QDate</comment>
+        <translation>d. MMM</translation>
+    </message>
 </context>
 <context>
     <name>ProgressionDrill</name>

@@ -1323,6 +1323,21 @@ Please make sure you have an internet connection!</source>
         <source>Most missed first, then slowest. Names asked %1 times or more in the games chosen above the keyboard.</source>
         <translation>Primero los más fallados, luego los más lentos. Nombres preguntados %1 veces o más en las partidas elegidas encima del teclado.</translation>
     </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>date format of QDate</comment>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>MMM yyyy</source>
+        <comment>date format of QDate</comment>
+        <translation>MMM yyyy</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <comment>date format of QDate</comment>
+        <translation>d MMM</translation>
+    </message>
 </context>
 <context>
     <name>ProgressionDrill</name>

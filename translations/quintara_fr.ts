@@ -1323,6 +1323,21 @@ Vérifiez que vous êtes connecté à Internet&#xa0;!</translation>
         <source>Most missed first, then slowest. Names asked %1 times or more in the games chosen above the keyboard.</source>
         <translation>Les plus manqués d&apos;abord, puis les plus lents. Noms demandés au moins %1 fois dans les parties choisies au-dessus du clavier.</translation>
     </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>date format of QDate</comment>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>MMM yyyy</source>
+        <comment>date format of QDate</comment>
+        <translation>MMM yyyy</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <comment>date format of QDate</comment>
+        <translation>d MMM</translation>
+    </message>
 </context>
 <context>
     <name>ProgressionDrill</name>

@@ -1323,6 +1323,21 @@ Controlla di essere connesso a Internet!</translation>
         <source>Most missed first, then slowest. Names asked %1 times or more in the games chosen above the keyboard.</source>
         <translation>Prima i più mancati, poi i più lenti. Nomi chiesti almeno %1 volte nelle partite scelte sopra la tastiera.</translation>
     </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>date format of QDate</comment>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>MMM yyyy</source>
+        <comment>date format of QDate</comment>
+        <translation>MMM yyyy</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <comment>date format of QDate</comment>
+        <translation>d MMM</translation>
+    </message>
 </context>
 <context>
     <name>ProgressionDrill</name>

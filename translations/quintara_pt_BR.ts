@@ -1323,6 +1323,21 @@ Verifique se você está conectado à Internet!</translation>
         <source>Most missed first, then slowest. Names asked %1 times or more in the games chosen above the keyboard.</source>
         <translation>Os mais errados primeiro, depois os mais lentos. Nomes perguntados %1 vezes ou mais nas partidas escolhidas acima do teclado.</translation>
     </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>date format of QDate</comment>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>MMM yyyy</source>
+        <comment>date format of QDate</comment>
+        <translation>MMM yyyy</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <comment>date format of QDate</comment>
+        <translation>d MMM</translation>
+    </message>
 </context>
 <context>
     <name>ProgressionDrill</name>

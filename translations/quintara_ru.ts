@@ -1322,6 +1322,21 @@ Please make sure you have an internet connection!</source>
         <source>Most missed first, then slowest. Names asked %1 times or more in the games chosen above the keyboard.</source>
         <translation>Сначала самые частые промахи, затем самые медленные. Названия, заданные не менее %1 раз в играх, выбранных над клавиатурой.</translation>
     </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>date format of QDate</comment>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>MMM yyyy</source>
+        <comment>date format of QDate</comment>
+        <translation>MMM yyyy</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <comment>date format of QDate</comment>
+        <translation>d MMM</translation>
+    </message>
 </context>
 <context>
     <name>ProgressionDrill</name>

@@ -1322,6 +1322,21 @@ Please make sure you have an internet connection!</source>
         <source>Most missed first, then slowest. Names asked %1 times or more in the games chosen above the keyboard.</source>
         <translation>答错最多的在前，其次是最慢的。只列出在键盘上方所选游戏中被问过至少 %1 次的名称。</translation>
     </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>date format of QDate</comment>
+        <translation>yyyy年M月d日</translation>
+    </message>
+    <message>
+        <source>MMM yyyy</source>
+        <comment>date format of QDate</comment>
+        <translation>yyyy年M月</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <comment>date format of QDate</comment>
+        <translation>M月d日</translation>
+    </message>
 </context>
 <context>
     <name>ProgressionDrill</name>

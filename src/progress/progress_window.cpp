@@ -67,8 +67,9 @@ QString signedWhole(double value)
 QString dateText(qint64 seconds)
 {
     // Month names in the player's language.
-    return QLocale(DisplayLanguage::current()).toString(QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).date(),
-                                                        QStringLiteral("d MMM yyyy"));
+    return QLocale(DisplayLanguage::current())
+        .toString(QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).date(),
+                  QCoreApplication::translate("ProgressWindow", "d MMM yyyy", "date format of QDate"));
 }
 
 // A record's wall-clock seconds as the moment the chart's time axis shows.
@@ -596,7 +597,8 @@ void ProgressWindow::showChart()
                                   .addSecs(-1));
         }
         timeAxis->setRange(from, to);
-        timeAxis->setFormat(months ? QStringLiteral("MMM yyyy") : QStringLiteral("d MMM"));
+        timeAxis->setFormat(months ? QCoreApplication::translate("ProgressWindow", "MMM yyyy", "date format of QDate")
+                                   : QCoreApplication::translate("ProgressWindow", "d MMM", "date format of QDate"));
         // The scores' own band, so that a change of a few per cent shows; from
         // zero when they reach down near it anyway.
         const double pad = std::max((high - low) * 0.08, 1.0);
