@@ -15,6 +15,8 @@
 #include "progress/progress_window.h"
 #include "sound/fluid_synth_output.h"
 
+#include "screenshot_kit.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QEventLoop>
@@ -28,43 +30,6 @@
 #include <cstdio>
 
 namespace {
-
-// Clocks the picture moves by hand.
-class HandClock final : public AnswerClock
-{
-public:
-    qint64 reading() const override { return now; }
-    qint64 frequency() const override { return 1000; }
-    qint64 now = 0;
-};
-
-class HandWallClock final : public WallClock
-{
-public:
-    QDateTime now() const override { return time; }
-    QDateTime time;
-};
-
-// Lets the window system and the windows catch up for `ms` milliseconds.
-void settle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// The screen as it is now, once the windows have painted.
-int importScreen(const QString& out)
-{
-    settle(80);
-    const int code =
-        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), out});
-    if (code != 0)
-        std::fprintf(stderr, "import failed (%d)\n", code);
-    else
-        std::printf("-> %s\n", qPrintable(out));
-    return code == 0 ? 0 : 1;
-}
 
 int nearestInPlay(const GameEngine& engine, const QString& name)
 {
@@ -115,7 +80,7 @@ int earTraining(const QString& out)
     engine.clockTick();  // the miss: the sound's buttons flash
     engine.flashTick();
     engine.flashTick();  // lit
-    return importScreen(out);
+    return importScreen(out, 80);
 }
 
 int focusBoxes(const QString& out)
@@ -160,7 +125,7 @@ int focusBoxes(const QString& out)
     window->show();
     window->showBoxes();
     settle(600);
-    return importScreen(out);
+    return importScreen(out, 80);
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "scores_local/topscores_window.h"
 #include "window_kit/display_language.h"
 
+#include "screenshot_kit.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QFont>
@@ -25,40 +27,6 @@
 #include <cstdio>
 
 namespace {
-
-class HandClock final : public AnswerClock
-{
-public:
-    qint64 reading() const override { return now; }
-    qint64 frequency() const override { return 1000; }
-    qint64 now = 0;
-};
-
-class HandWallClock final : public WallClock
-{
-public:
-    QDateTime now() const override { return time; }
-    QDateTime time;
-};
-
-void settle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-int importScreen(const QString& out)
-{
-    settle(300);
-    const int code =
-        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), out});
-    if (code != 0)
-        std::fprintf(stderr, "import failed (%d)\n", code);
-    else
-        std::printf("-> %s\n", qPrintable(out));
-    return code == 0 ? 0 : 1;
-}
 
 // Ten Training games a day apart; the player gets quicker and misses less.
 void playGames(const QString& dataRoot, HandClock& clock, HandWallClock& wall)
@@ -125,21 +93,21 @@ int main(int argc, char** argv)
         engine.start(); // mid-game: a name asked, the message line and the counters
         for (int tick = 0; tick < 100; ++tick)
             engine.clockTick();
-        return importScreen(out);
+        return importScreen(out, 300);
     }
     if (which == QLatin1String("topscores")) {
         TopscoresWindow::open(&main, root.path());
         settle(500);
-        return importScreen(out);
+        return importScreen(out, 300);
     }
     if (which == QLatin1String("progress")) {
         auto* window = new ProgressWindow(&main, root.path(), QStringLiteral("Ada"), &wall);
         window->show();
-        return importScreen(out);
+        return importScreen(out, 300);
     }
     if (which == QLatin1String("chart")) {
         ButtonChartWindow::open(&main, ButtonMarks());
-        return importScreen(out);
+        return importScreen(out, 300);
     }
     std::fprintf(stderr, "no window \"%s\"\n", argv[2]);
     return 2;

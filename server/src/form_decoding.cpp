@@ -1,20 +1,5 @@
 #include "form_decoding.h"
 
-namespace {
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-} // namespace
-
 std::optional<QByteArray> PercentDecode(QByteArrayView text, bool plusIsSpace)
 {
     QByteArray out;
@@ -27,8 +12,8 @@ std::optional<QByteArray> PercentDecode(QByteArrayView text, bool plusIsSpace)
         if (c == '%') {
             if (i + 2 >= n)
                 return std::nullopt;
-            const int high = hexDigit(in[i + 1]);
-            const int low = hexDigit(in[i + 2]);
+            const int high = HexDigitValue(in[i + 1]);
+            const int low = HexDigitValue(in[i + 2]);
             if (high < 0 || low < 0)
                 return std::nullopt;
             *to++ = char((high << 4) | low);
@@ -74,7 +59,7 @@ bool escapesWellFormed(QByteArrayView text)
 {
     qsizetype at = text.indexOf('%');
     while (at >= 0) {
-        if (at + 2 >= text.size() || hexDigit(text[at + 1]) < 0 || hexDigit(text[at + 2]) < 0)
+        if (at + 2 >= text.size() || HexDigitValue(text[at + 1]) < 0 || HexDigitValue(text[at + 2]) < 0)
             return false;
         at = text.indexOf('%', at + 3);
     }

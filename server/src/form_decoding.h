@@ -10,6 +10,19 @@
 #include <optional>
 #include <utility>
 
+// The value of a hex digit (either case), or -1. Inline: percent decoding
+// calls it for every escape of a body of megabytes.
+inline int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 // Percent-decodes `text`. With `plusIsSpace` (form bodies) a '+' stands for a
 // space; in a URL query it stands for itself. A '%' not followed by two hex
 // digits makes the whole text invalid.

@@ -1,5 +1,7 @@
 #include "upload_pipeline/stored_keys.h"
 
+#include "form_decoding.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -9,17 +11,6 @@ namespace {
 // many, or an eighth of the sorted ones, so merging costs little per key.
 constexpr size_t FewestToMerge = 65536;
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 std::optional<StoredKeys::Key> StoredKeys::fromHex(QByteArrayView hex)
@@ -28,8 +19,8 @@ std::optional<StoredKeys::Key> StoredKeys::fromHex(QByteArrayView hex)
     if (hex.size() != qsizetype(2 * key.size()))
         return std::nullopt;
     for (size_t i = 0; i < key.size(); ++i) {
-        const int high = hexValue(hex[qsizetype(2 * i)]);
-        const int low = hexValue(hex[qsizetype(2 * i + 1)]);
+        const int high = HexDigitValue(hex[qsizetype(2 * i)]);
+        const int low = HexDigitValue(hex[qsizetype(2 * i + 1)]);
         if (high < 0 || low < 0)
             return std::nullopt;
         key[i] = static_cast<unsigned char>(high << 4 | low);
