@@ -3,7 +3,6 @@
 #include <utility>
 
 #include <QJsonArray>
-#include <QTimer>
 #include <QJsonDocument>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -43,6 +42,9 @@ UploadBrowser::UploadBrowser(QWidget* host) : QObject(host)
     connect(m_view->page(), &QWebEnginePage::loadingChanged, this, &UploadBrowser::loadingChanged);
     connect(m_view->page(), &QWebEnginePage::titleChanged, this, &UploadBrowser::titleChanged,
             Qt::QueuedConnection);
+    m_blankWait.setSingleShot(true);
+    m_blankWait.setInterval(BlankPageWaitMs);
+    connect(&m_blankWait, &QTimer::timeout, this, &UploadBrowser::loadWaiting);
 }
 
 UploadBrowser::~UploadBrowser()
@@ -65,8 +67,8 @@ void UploadBrowser::load(const QUrl& url)
 {
     if (m_blanking) {
         // Should the blank page never say it has loaded, the load goes anyway.
-        if (m_waitingLoad.isEmpty())
-            QTimer::singleShot(BlankPageWaitMs, this, &UploadBrowser::loadWaiting);
+        if (!m_blankWait.isActive())
+            m_blankWait.start();
         m_waitingLoad = url;
         return;
     }
@@ -113,6 +115,7 @@ void UploadBrowser::blankPageLoaded()
 
 void UploadBrowser::loadWaiting()
 {
+    m_blankWait.stop();
     m_blanking = false;
     if (!m_waitingLoad.isEmpty())
         load(std::exchange(m_waitingLoad, QUrl()));

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QString>
 #include <QUrl>
 #include <QWebEngineView>
@@ -69,4 +70,6 @@ private:
     bool m_blanking = false;
     static constexpr int BlankPageWaitMs = 2000;
     QUrl m_waitingLoad;
+    // Sends the waiting load should the blank page never say it has loaded.
+    QTimer m_blankWait;
 };
